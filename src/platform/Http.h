@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+/// A form to post; names and values are UTF-8.
+struct HttpRequest {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    std::string url;
+    Pairs form;
+    Pairs headers;
+};
+
+/// What became of a request.
+struct HttpResponse {
+    /// 0 when there was no connection, the time ran out or the answer was too large.
+    int status = 0;
+    std::string body;
+
+    bool connectionFailed() const { return status == 0 || status >= 500; }
+};
+
+/// Posts forms without ever blocking a frame.
+class Http {
+public:
+    virtual ~Http() = default;
+
+    /// `done` runs once, on the game's thread and never within this call, unless the app ends first.
+    virtual void post(HttpRequest request, std::function<void(const HttpResponse&)> done) = 0;
+};
+
+} // namespace platform
