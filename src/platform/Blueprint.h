@@ -24,7 +24,7 @@ struct Look {
 
 /// Everything that a layout says of one element.
 struct Blueprint {
-    enum class Kind { Group, Picture, Fill, Text, Entry, Hit };
+    enum class Kind { Group, Clip, Picture, Fill, Text, Entry, Hit };
     /// What a playing element does after its last state.
     enum class End { Rest, Loop, Hold };
 

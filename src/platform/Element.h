@@ -149,22 +149,23 @@ private:
     };
 
     Element& add(Blueprint blueprint);
+    Element* clipOfChildren() { return blueprint_.kind == Blueprint::Kind::Clip ? this : clip_; }
     Element* findChild(std::string_view name) const;
     [[noreturn]] void fail(const std::string& problem) const;
 
-    void goTo(int state, bool play);
+    void goTo(int state, bool playOn);
     void advance();
     void show(int state);
-    void remake(bool live);
     void retire();
 
     void on(Touch touch, Handler handler);
     void fire(Touch touch) const;
 
+    const TextBlock& words() const;
     bool hasBox() const { return look_.size.x > 0 && look_.size.y > 0; }
     Rect box() const;
     Pose pose() const;
-    Transform toParent(const Pose& pose) const;
+    Transform toParent(const Pose& pose, bool sunk = false) const;
     Rect boundsUnder(const Transform& transform) const;
 
     Stage& stage_;
@@ -187,7 +188,6 @@ private:
     bool present_ = true;
     /// Present like everything above it in its own tree; only live elements play and run state handlers.
     bool live_ = true;
-    bool pressed_ = false;
 
     std::array<SharedHandler, 5> touchHandlers_;
     std::vector<StateHandler> stateHandlers_;

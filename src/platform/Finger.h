@@ -28,15 +28,18 @@ public:
 
 private:
     friend class Element;
+    friend class Painter;
 
     using Chain = std::vector<Element*>;
 
     static Element* targetIn(Element& element, Point point);
     static bool covers(const Element& element, Point local);
     void chainAt(Point point, Chain& chain) const;
-    void passOver();
     void lift();
+    /// Whether the finger came down on the element and is on it still.
+    bool holds(const Element& element) const;
     void startDrag(Element& element, const Rect& limits);
+    void stopDrag(const Element& element);
     Point inParentOf(const Element& element) const;
     void forget(const Element& element);
 

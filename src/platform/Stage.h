@@ -55,7 +55,7 @@ private:
     friend class Element;
     friend struct RetireTree;
 
-    void listAsPlaying(Element& element);
+    void retire(std::unique_ptr<Element> tree);
 
     std::unique_ptr<Layouts> layouts_;
     Scheduler scheduler_;
