@@ -1,0 +1,99 @@
+#include "platform/sdl/Svg.h"
+
+#include "platform/Files.h"
+#include "platform/sdl/Handle.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+namespace {
+
+Bitmap stretched(const Picture& picture, int width, int height) {
+    std::string svg = readFile(picture.file).value_or("");
+    const std::size_t rootEnd = svg.find('>', svg.find("<svg"));
+    if (rootEnd == std::string::npos) {
+        throw std::runtime_error("cannot read " + picture.file);
+    }
+    // SDL_image scales only evenly, but its parser lets a later attribute overrule an earlier one.
+    svg.insert(rootEnd, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                            R"(" preserveAspectRatio="none")");
+    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    const Surface surface(IMG_LoadSVG_RW(source.get()));
+    if (!surface) {
+        fail("cannot draw " + picture.file);
+    }
+
+    Bitmap bitmap(width, height);
+    const int columns = std::min(width, surface->w);
+    for (int y = 0; y < std::min(height, surface->h); ++y) {
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+        Pixel* row = bitmap.row(y);
+        for (int x = 0; x < columns; ++x, bytes += 4) {
+            row[x] = pixelOf({bytes[0], bytes[1], bytes[2], bytes[3]});
+        }
+    }
+    return bitmap;
+}
+
+/// Where one column or row of a stretched picture comes from: `share` / 256 of the way between two of the source.
+struct Tap {
+    int from;
+    int to;
+    std::uint32_t share;
+};
+
+std::vector<Tap> sliceTaps(int source, int target, float startBorder, float endBorder) {
+    const int start = std::min(static_cast<int>(startBorder), (std::min(source, target) - 1));
+    const int end = std::min(static_cast<int>(endBorder), std::min(source, target) - 1 - start);
+    const int middle = source - start - end;
+    const float step = static_cast<float>(middle) / static_cast<float>(target - start - end);
+
+    std::vector<Tap> taps;
+    for (int index = 0; index < target; ++index) {
+        if (index < start || index >= target - end) {
+            const int kept = index < start ? index : index - target + source;
+            taps.push_back({kept, kept, 0});
+            continue;
+        }
+        const float place =
+            std::clamp((static_cast<float>(index - start) + 0.5F) * step - 0.5F, 0.0F, static_cast<float>(middle - 1));
+        const int from = static_cast<int>(place);
+        taps.push_back({start + from, start + std::min(from + 1, middle - 1),
+                        static_cast<std::uint32_t>((place - static_cast<float>(from)) * 256)});
+    }
+    return taps;
+}
+
+Bitmap sliced(const Picture& picture, int width, int height, float scale) {
+    const Picture::Slice& slice = picture.slice;
+    // In a box smaller than the borders they shrink evenly, so that round corners stay round.
+    scale = std::min({scale, static_cast<float>(width) / (slice.left + slice.right),
+                      static_cast<float>(height) / (slice.top + slice.bottom)});
+    const auto pixels = [scale](float length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+    const Bitmap source = stretched(picture, pixels(picture.width), pixels(picture.height));
+    const auto columns = sliceTaps(source.width, width, std::ceil(slice.left * scale), std::ceil(slice.right * scale));
+    const auto rows = sliceTaps(source.height, height, std::ceil(slice.top * scale), std::ceil(slice.bottom * scale));
+
+    Bitmap bitmap(width, height);
+    std::vector<Pixel> line(source.width);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            line[x] = between(source.row(rows[y].from)[x], source.row(rows[y].to)[x], rows[y].share);
+        }
+        for (int x = 0; x < width; ++x) {
+            bitmap.row(y)[x] = between(line[columns[x].from], line[columns[x].to], columns[x].share);
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap rasterise(const Picture& picture, int width, int height, float scale) {
+    return picture.sliced ? sliced(picture, width, height, scale) : stretched(picture, width, height);
+}
+
+} // namespace platform::sdl
