@@ -1,0 +1,156 @@
+#include "backend/GameServer.h"
+
+#include "backend/Players.h"
+#include "backend/Rejection.h"
+#include "backend/Residents.h"
+#include "backend/Rules.h"
+#include "backend/Schema.h"
+
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <utility>
+
+namespace backend {
+namespace {
+
+std::string_view bearerKey(std::string_view authorization) {
+    return authorization.starts_with(protocol::bearerPrefix) ? authorization.substr(protocol::bearerPrefix.size()) : "";
+}
+
+/// The player who sends the request, provided that it is theirs to send.
+UserNumber admit(Database& database, Access access, const Request& request, const Form& form) {
+    if (access == Access::Anyone) {
+        return 0;
+    }
+    const std::optional<UserNumber> player = players::ownerOfKey(
+        database, access == Access::KeyInForm ? form.text("key") : bearerKey(request.authorization));
+    if (!player) {
+        throw Rejection{Status::Unauthorized, "Unknown user key"};
+    }
+    if ((access == Access::Owner && form.number("uid") != *player) ||
+        (access == Access::Actor && form.number("tid") != *player)) {
+        throw Rejection{Status::Forbidden, "The user key is another player's"};
+    }
+    return *player;
+}
+
+} // namespace
+
+std::chrono::local_seconds systemClock() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::local_seconds(std::chrono::seconds(now + local.tm_gmtoff));
+}
+
+/// Takes each request through the checks to its rule, inside a transaction.
+class GameServer::Implementation {
+public:
+    explicit Implementation(const Options& options)
+        : world_{Database(options.database), options.config,
+                 std::mt19937_64(options.seed ? *options.seed : std::random_device()())},
+          clock_(options.clock), detectsRepeats_(options.detectsRepeats) {
+        prepareSchema(world_.database);
+        readClock();
+        world_.database.transaction([&] { residents_.moveIn(options.residents); });
+    }
+
+    std::vector<Response> handleTogether(std::span<const Request> requests) {
+        const std::scoped_lock lock(mutex_);
+        std::vector<Response> responses;
+        try {
+            readClock();
+            world_.database.transaction([&] {
+                residents_.catchUp();
+                for (const Request& request : requests) {
+                    responses.push_back(respond(request));
+                }
+            });
+            lastFault_.clear();
+        } catch (const std::exception& fault) {
+            // A full disk fails every request in the same way, and once is enough to say so.
+            if (std::exchange(lastFault_, fault.what()) != fault.what()) {
+                std::cerr << "The game server cannot use its database: " << fault.what() << '\n';
+            }
+            responses.assign(requests.size(), Rejection{Status::Unavailable, "Storage failure"}.response());
+        }
+        return responses;
+    }
+
+private:
+    void readClock() { world_.now = clock_().time_since_epoch().count(); }
+
+    /// A rejected request is undone alone; its neighbours in the transaction stand.
+    Response respond(const Request& request) {
+        Response response;
+        world_.database.run("SAVEPOINT request");
+        try {
+            response = {static_cast<int>(Status::Ok), answer(request)};
+        } catch (const Rejection& rejection) {
+            world_.database.run("ROLLBACK TO request");
+            response = rejection.response();
+        }
+        world_.database.run("RELEASE request");
+        return response;
+    }
+
+    std::string answer(const Request& request) {
+        const std::optional<protocol::Request> kind = protocol::requestAt(request.path);
+        if (!kind) {
+            throw Rejection{Status::NotFound, "Unknown path"};
+        }
+        if (request.body.size() > maxBodySize) {
+            throw Rejection{Status::TooLarge, "Request too large"};
+        }
+        const Rule& rule = ruleFor(*kind);
+        const Form form(request.body);
+        Call call{world_, form, admit(world_.database, rule.access, request, form)};
+        if (!detectsRepeats_ || request.idempotencyKey.empty()) {
+            return apply(rule, call);
+        }
+
+        call.stamp = Stamp::parse(request.idempotencyKey);
+        FirstAnswer first(world_.database, call.player, *call.stamp, *kind, request.body);
+        if (std::optional<std::string> earlier = first.recall()) {
+            return std::move(*earlier);
+        }
+        std::string fresh = apply(rule, call);
+        first.remember(fresh);
+        return fresh;
+    }
+
+    std::string apply(const Rule& rule, const Call& call) {
+        if (rule.kind == protocol::Request::DataLoad) {
+            residents_.callOn(call.player);
+        }
+        return rule.answer(call).dump();
+    }
+
+    std::mutex mutex_;
+    World world_;
+    Residents residents_{world_};
+    std::function<std::chrono::local_seconds()> clock_;
+    bool detectsRepeats_;
+    std::string lastFault_;
+};
+
+GameServer::GameServer(const Options& options) {
+    try {
+        implementation_ = std::make_unique<Implementation>(options);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(options.database + ": " + error.what());
+    }
+}
+
+GameServer::~GameServer() = default;
+
+Response GameServer::handle(const Request& request) {
+    return std::move(handleTogether({&request, 1}).front());
+}
+
+std::vector<Response> GameServer::handleTogether(std::span<const Request> requests) {
+    return implementation_->handleTogether(requests);
+}
+
+} // namespace backend

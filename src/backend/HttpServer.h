@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backend/GameServer.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace backend {
+
+/// Serves a GameServer over HTTP on a thread of its own, from construction until destruction.
+class HttpServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        /// 0 picks a free port.
+        std::uint16_t port = 0;
+        /// A connection is closed when a whole request, or the reading of its answer, takes longer than this.
+        std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    };
+
+    /// Listens on a free loopback port.
+    explicit HttpServer(GameServer& game);
+
+    /// Throws std::runtime_error when the address cannot be listened on.
+    HttpServer(GameServer& game, const Options& options);
+
+    ~HttpServer();
+
+    /// "http://HOST:PORT", with the port that was really taken.
+    std::string url() const;
+    std::uint16_t port() const;
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> implementation_;
+};
+
+} // namespace backend
