@@ -51,21 +51,25 @@ bool Attributes::flag(std::string_view name, bool fallback) {
 
 Colour Attributes::colour(std::string_view name, Colour fallback) {
     const std::string* value = find(name);
-    if (value == nullptr)
+    if (value == nullptr) {
         return fallback;
+    }
     const std::string digits = value->size() == 7 ? *value + "ff" : *value;
     const char* end = digits.data() + digits.size();
     std::uint32_t bits = 0;
-    if (digits.size() != 9 || digits.front() != '#' || std::from_chars(digits.data() + 1, end, bits, 16).ptr != end)
+    if (digits.size() != 9 || digits.front() != '#' || std::from_chars(digits.data() + 1, end, bits, 16).ptr != end) {
         fail("\"" + *value + "\" is not a colour");
+    }
     const auto byte = [bits](unsigned shift) { return static_cast<std::uint8_t>(bits >> shift); };
     return {byte(24), byte(16), byte(8), byte(0)};
 }
 
 void Attributes::refuseUnread() const {
-    for (std::size_t i = 0; i < node_.attributes.size(); ++i)
-        if ((read_ & bit(i)) == 0)
+    for (std::size_t i = 0; i < node_.attributes.size(); ++i) {
+        if ((read_ & bit(i)) == 0) {
             fail("<" + node_.tag + "> has no attribute " + node_.attributes[i].first);
+        }
+    }
 }
 
 void Attributes::fail(const std::string& problem) const {

@@ -16,9 +16,11 @@ const Blueprint::State* Blueprint::special(int state) const {
 
 const Picture* Blueprint::pictureIn(int state) const {
     const Picture* shown = picture;
-    for (const State& special : states)
-        if (special.number <= state && special.changesPicture)
+    for (const State& special : states) {
+        if (special.number <= state && special.changesPicture) {
             shown = special.picture;
+        }
+    }
     return shown;
 }
 

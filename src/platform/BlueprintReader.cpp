@@ -16,29 +16,35 @@ Kind kindOf(const LayoutNode& node, const Attributes& attributes) {
         {"group", Kind::Group}, {"captions", Kind::Group}, {"clip", Kind::Clip},   {"picture", Kind::Picture},
         {"fill", Kind::Fill},   {"text", Kind::Text},      {"entry", Kind::Entry}, {"hit", Kind::Hit},
     };
-    for (const auto& [tag, kind] : kinds)
-        if (tag == node.tag)
+    for (const auto& [tag, kind] : kinds) {
+        if (tag == node.tag) {
             return kind;
+        }
+    }
     attributes.fail("<" + node.tag + "> is neither an element nor a piece");
 }
 
 /// A state of `owner`, given by number or label.
 int stateIn(const Blueprint* owner, const std::string& word, const Attributes& attributes) {
-    if (owner == nullptr)
+    if (owner == nullptr) {
         attributes.fail("state " + word + " is named outside any clip");
+    }
     const bool numbered = !word.empty() && std::isdigit(static_cast<unsigned char>(word.front()));
     const int state = numbered ? static_cast<int>(attributes.numberIn(word)) : owner->stateOf(word);
-    if (state < 1 || state > owner->stateCount)
+    if (state < 1 || state > owner->stateCount) {
         attributes.fail("there is no " + std::string(numbered ? "state " : "label ") + word);
+    }
     return state;
 }
 
 const Picture* pictureNamed(const std::string& name, Pictures& pictures, const Attributes& attributes) {
-    if (name.empty() || name == "none")
+    if (name.empty() || name == "none") {
         return nullptr;
+    }
     const Picture* picture = pictures.find(name);
-    if (picture == nullptr)
+    if (picture == nullptr) {
         attributes.fail("there is no picture " + name);
+    }
     return picture;
 }
 
@@ -66,14 +72,16 @@ void readLook(Blueprint& blueprint, Attributes& attributes) {
 
     const bool needsBox = blueprint.masks || (blueprint.kind != Kind::Group && blueprint.kind != Kind::Clip &&
                                               blueprint.kind != Kind::Picture);
-    if (needsBox && (blueprint.look.size.x <= 0 || blueprint.look.size.y <= 0))
+    if (needsBox && (blueprint.look.size.x <= 0 || blueprint.look.size.y <= 0)) {
         attributes.fail("this element needs w and h");
+    }
 }
 
 /// XML turns a real line break in an attribute into a blank, so layouts write "\n".
 std::string withLineBreaks(std::string text) {
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
         text.replace(at, 2, "\n");
+    }
     return text;
 }
 
@@ -100,8 +108,9 @@ void readWords(Blueprint& blueprint, Attributes& attributes) {
 
     const std::string korean = withLineBreaks(attributes.text("ko"));
     const std::string english = withLineBreaks(attributes.text("en"));
-    if (korean.empty() != english.empty())
+    if (korean.empty() != english.empty()) {
         attributes.fail("a caption needs both ko and en");
+    }
     blueprint.texts = {withLineBreaks(attributes.text("text"))};
     if (!korean.empty()) {
         blueprint.texts = {korean, english};
@@ -112,8 +121,9 @@ void readWords(Blueprint& blueprint, Attributes& attributes) {
 void readStates(Blueprint& blueprint, const LayoutNode& node, Attributes& attributes, Pictures& pictures) {
     std::vector<std::pair<const LayoutNode*, std::string>> jumps;
     for (const LayoutNode& child : node.children) {
-        if (child.tag != "state")
+        if (child.tag != "state") {
             continue;
+        }
         Attributes own(child);
         const int previous = blueprint.states.empty() ? 0 : blueprint.states.back().number;
         const std::string source = own.text("src");
@@ -122,12 +132,15 @@ void readStates(Blueprint& blueprint, const LayoutNode& node, Attributes& attrib
                                .stop = own.flag("stop"),
                                .picture = pictureNamed(source, pictures, own),
                                .changesPicture = !source.empty()};
-        if (state.number <= previous)
+        if (state.number <= previous) {
             own.fail("states go in rising order");
-        if (blueprint.stateOf(state.label) != 0)
+        }
+        if (blueprint.stateOf(state.label) != 0) {
             own.fail("the label " + state.label + " is used twice");
-        if (state.changesPicture && blueprint.kind != Kind::Picture)
+        }
+        if (state.changesPicture && blueprint.kind != Kind::Picture) {
             own.fail("only the states of a <picture> have a src");
+        }
         blueprint.states.push_back(std::move(state));
         jumps.emplace_back(&child, own.text("next"));
         own.refuseUnread();
@@ -143,19 +156,23 @@ void readStates(Blueprint& blueprint, const LayoutNode& node, Attributes& attrib
     blueprint.stateCount = std::max(
         {attributes.whole("states", 1), loop, once, blueprint.states.empty() ? 1 : blueprint.states.back().number});
     if (blueprint.stateCount > 1 && !blueprint.animatesItself && blueprint.kind != Kind::Clip &&
-        blueprint.kind != Kind::Picture)
+        blueprint.kind != Kind::Picture) {
         attributes.fail("only a <clip> or a <picture> has states");
+    }
 
-    for (std::size_t i = 0; i < jumps.size(); ++i)
-        if (const auto& [tag, next] = jumps[i]; !next.empty())
+    for (std::size_t i = 0; i < jumps.size(); ++i) {
+        if (const auto& [tag, next] = jumps[i]; !next.empty()) {
             blueprint.states[i].next = stateIn(&blueprint, next, Attributes(*tag));
+        }
+    }
 }
 
 /// Reads "2", "4-9", "ready-" (to the end) or several of these with blanks between.
 void readShowsIn(Blueprint& blueprint, const Blueprint* clip, Attributes& attributes) {
     const std::string* ranges = attributes.find("in");
-    if (ranges == nullptr)
+    if (ranges == nullptr) {
         return;
+    }
     std::istringstream words(*ranges);
     for (std::string word; words >> word;) {
         const auto dash = word.find('-');
@@ -188,11 +205,14 @@ void readKey(Blueprint& blueprint, const Blueprint* clip, const LayoutNode& node
                           : stateIn(timeline, at, attributes);
     const std::string* easingName = attributes.find("ease");
     const auto easing = easingName == nullptr ? Easing::Linear : easingNamed(*easingName);
-    if (!easing)
+    if (!easing) {
         attributes.fail("there is no easing " + *easingName);
-    for (const auto& [name, property] : properties)
-        if (const std::string* value = attributes.find(name))
+    }
+    for (const auto& [name, property] : properties) {
+        if (const std::string* value = attributes.find(name)) {
             blueprint.keyframes.add(property, state, attributes.numberIn(*value), *easing);
+        }
+    }
     attributes.refuseUnread();
 }
 
@@ -208,17 +228,20 @@ Blueprint readBlueprint(const LayoutNode& node, const Blueprint* clip, Pictures&
         .kind = kindOf(node, attributes), .name = attributes.text("name"), .file = node.file, .line = node.line};
     blueprint.followsLanguage = node.tag == "captions";
     readLook(blueprint, attributes);
-    if (blueprint.kind == Kind::Picture)
+    if (blueprint.kind == Kind::Picture) {
         blueprint.picture = pictureNamed(attributes.text("src"), pictures, attributes);
-    else if (blueprint.kind == Kind::Fill)
+    } else if (blueprint.kind == Kind::Fill) {
         blueprint.colour = attributes.colour("colour", {});
-    else if (blueprint.kind == Kind::Text || blueprint.kind == Kind::Entry)
+    } else if (blueprint.kind == Kind::Text || blueprint.kind == Kind::Entry) {
         readWords(blueprint, attributes);
+    }
     readStates(blueprint, node, attributes, pictures);
     readShowsIn(blueprint, clip, attributes);
-    for (const LayoutNode& child : node.children)
-        if (child.tag == "key")
+    for (const LayoutNode& child : node.children) {
+        if (child.tag == "key") {
             readKey(blueprint, clip, child);
+        }
+    }
     attributes.refuseUnread();
     return blueprint;
 }

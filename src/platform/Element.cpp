@@ -17,27 +17,34 @@ constexpr float sunkScale = 0.96F;
 
 Element::Element(Stage& stage, Blueprint blueprint, Element* parent)
     : stage_(stage), blueprint_(std::move(blueprint)), parent_(parent), look_(blueprint_.look) {
-    for (const std::string& text : blueprint_.texts)
+    for (const std::string& text : blueprint_.texts) {
         words_.push_back({.text = text, .style = blueprint_.style});
+    }
 
-    if (parent_ != nullptr)
+    if (parent_ != nullptr) {
         clip_ = parent_->clipOfChildren();
-    if (clip_ != nullptr && !blueprint_.showsIn.empty())
+    }
+    if (clip_ != nullptr && !blueprint_.showsIn.empty()) {
         clip_->occasional_.push_back(this);
+    }
 
     // Room is made now, so that nothing is allocated when elements start to play.
-    if (stateCount() > 1 && ++stage_.animatedCount_ > stage_.playing_.capacity())
+    if (stateCount() > 1 && ++stage_.animatedCount_ > stage_.playing_.capacity()) {
         stage_.playing_.reserve(2 * stage_.animatedCount_);
+    }
 }
 
 Element::~Element() {
-    if (stateCount() > 1)
+    if (stateCount() > 1) {
         --stage_.animatedCount_;
-    if (listedAsPlaying_)
+    }
+    if (listedAsPlaying_) {
         std::erase(stage_.playing_, this);
+    }
     stage_.finger_.forget(*this);
-    if (stage_.keyboard_.focused_ == this)
+    if (stage_.keyboard_.focused_ == this) {
         stage_.keyboard_.focused_ = nullptr;
+    }
 }
 
 Element& Element::add(Blueprint blueprint) {
@@ -52,10 +59,12 @@ void Element::fail(const std::string& problem) const {
 
 Element* Element::findChild(std::string_view name) const {
     for (Element* child : children_) {
-        if (child->name() == name)
+        if (child->name() == name) {
             return child;
-        if (Element* inner = child->name().empty() ? child->findChild(name) : nullptr)
+        }
+        if (Element* inner = child->name().empty() ? child->findChild(name) : nullptr) {
             return inner;
+        }
     }
     return nullptr;
 }
@@ -68,8 +77,9 @@ Element* Element::find(std::string_view path) const {
 
 Element& Element::at(std::string_view path) const {
     Element* child = find(path);
-    if (child == nullptr)
+    if (child == nullptr) {
         fail("has no child " + std::string(path));
+    }
     return *child;
 }
 
@@ -78,16 +88,18 @@ Element& Element::at(std::string_view stem, int number) const {
 }
 
 void Element::attach(Element& tree) {
-    if (tree.parent_ == this)
+    if (tree.parent_ == this) {
         return;
+    }
     tree.detach();
     tree.parent_ = this;
     children_.push_back(&tree);
 }
 
 void Element::detach() {
-    if (parent_ == nullptr)
+    if (parent_ == nullptr) {
         return;
+    }
     std::erase(parent_->children_, this);
     parent_ = nullptr;
 }
@@ -98,10 +110,12 @@ void Element::retire() {
     playing_ = false;
     touchHandlers_ = {};
     stateHandlers_.clear();
-    while (children_.size() > owned_.size())
+    while (children_.size() > owned_.size()) {
         children_.back()->detach();
-    for (const auto& child : owned_)
+    }
+    for (const auto& child : owned_) {
         child->retire();
+    }
 }
 
 void RetireTree::operator()(Element* tree) const {
@@ -109,63 +123,74 @@ void RetireTree::operator()(Element* tree) const {
 }
 
 int Element::state() const {
-    if (blueprint_.followsLanguage)
+    if (blueprint_.followsLanguage) {
         return stage_.korean() ? 1 : 2;
+    }
     return state_;
 }
 
 std::string_view Element::label() const {
     std::string_view label;
-    for (const Blueprint::State& special : blueprint_.states)
-        if (special.number <= state_ && !special.label.empty())
+    for (const Blueprint::State& special : blueprint_.states) {
+        if (special.number <= state_ && !special.label.empty()) {
             label = special.label;
+        }
+    }
     return label;
 }
 
 int Element::stateOf(std::string_view label) const {
     const int state = blueprint_.stateOf(label);
-    if (state == 0)
+    if (state == 0) {
         fail("has no label " + std::string(label));
+    }
     return state;
 }
 
 void Element::play() {
-    if (!live_ || stateCount() == 1)
+    if (!live_ || stateCount() == 1) {
         return;
+    }
     playing_ = true;
-    if (!listedAsPlaying_)
+    if (!listedAsPlaying_) {
         stage_.playing_.push_back(this);
+    }
     listedAsPlaying_ = true;
 }
 
 void Element::goTo(int state, bool playOn) {
     stop();
-    if (playOn)
+    if (playOn) {
         play();
+    }
     show(std::clamp(state, 1, stateCount()));
 }
 
 void Element::advance() {
     const Blueprint::State* special = blueprint_.special(state_);
-    if (special != nullptr && special->next != 0)
+    if (special != nullptr && special->next != 0) {
         show(special->next);
-    else if (state_ < stateCount())
+    } else if (state_ < stateCount()) {
         show(state_ + 1);
-    else if (blueprint_.end == Blueprint::End::Hold)
+    } else if (blueprint_.end == Blueprint::End::Hold) {
         stop();
-    else
+    } else {
         goTo(1, blueprint_.end == Blueprint::End::Loop);
+    }
 }
 
 void Element::show(int state) {
     state_ = state;
     shownInFrame_ = stage_.frame();
-    if (const Blueprint::State* special = blueprint_.special(state); special != nullptr && special->stop)
+    if (const Blueprint::State* special = blueprint_.special(state); special != nullptr && special->stop) {
         stop();
+    }
 
-    for (Element* child : occasional_)
-        if (child->present_ != child->blueprint_.showsInState(state))
+    for (Element* child : occasional_) {
+        if (child->present_ != child->blueprint_.showsInState(state)) {
             child->reset();
+        }
+    }
 
     const auto bound = std::ranges::find(stateHandlers_, state, &StateHandler::state);
     if (live_ && bound != stateHandlers_.end()) {
@@ -175,11 +200,13 @@ void Element::show(int state) {
 }
 
 void Element::onState(int state, Handler handler) {
-    if (state < 1 || state > stateCount())
+    if (state < 1 || state > stateCount()) {
         fail("has no state " + std::to_string(state));
+    }
     std::erase_if(stateHandlers_, [state](const StateHandler& bound) { return bound.state == state; });
-    if (handler)
+    if (handler) {
         stateHandlers_.push_back({state, std::make_shared<const Handler>(std::move(handler))});
+    }
 }
 
 void Element::reset() {
@@ -193,11 +220,13 @@ void Element::reset() {
     state_ = 1;
     shownInFrame_ = stage_.frame();
     stop();
-    if (blueprint_.playsAtOnce)
+    if (blueprint_.playsAtOnce) {
         play();
+    }
     stopDrag();
-    for (const auto& child : owned_)
+    for (const auto& child : owned_) {
         child->reset();
+    }
 }
 
 bool Element::onStage() const {
@@ -214,8 +243,9 @@ const std::string& Element::text() const {
 }
 
 void Element::setText(std::string_view text) {
-    if (words_.empty())
+    if (words_.empty()) {
         fail("is no text");
+    }
     for (TextBlock& block : words_) {
         block.text = text;
         block.composing.clear();
@@ -228,8 +258,9 @@ void Element::setNumber(long long number) {
 }
 
 void Element::focus() {
-    if (blueprint_.kind != Blueprint::Kind::Entry)
+    if (blueprint_.kind != Blueprint::Kind::Entry) {
         fail("is no entry field");
+    }
     stage_.keyboard().focus(this);
 }
 
@@ -245,8 +276,9 @@ Rect Element::box() const {
 
 Pose Element::pose() const {
     Pose pose;
-    if (!blueprint_.keyframes.empty())
+    if (!blueprint_.keyframes.empty()) {
         pose = blueprint_.keyframes.poseIn(blueprint_.animatesItself ? state_ : clip_->state_);
+    }
     return pose;
 }
 
@@ -263,12 +295,15 @@ Transform Element::toStage() const {
 }
 
 Rect Element::boundsUnder(const Transform& transform) const {
-    if (const Rect own = box(); !own.empty())
+    if (const Rect own = box(); !own.empty()) {
         return transform.apply(own);
+    }
     Rect bounds{transform.tx, transform.ty, 0, 0};
-    for (const Element* child : children_)
-        if (child->displayed())
+    for (const Element* child : children_) {
+        if (child->displayed()) {
             bounds = bounds.united(child->boundsUnder(transform * child->toParent(child->pose())));
+        }
+    }
     return bounds;
 }
 
@@ -282,8 +317,9 @@ void Element::on(Touch touch, Handler handler) {
 }
 
 void Element::fire(Touch touch) const {
-    if (const SharedHandler handler = touchHandlers_[static_cast<std::size_t>(touch)]; handler && live_)
+    if (const SharedHandler handler = touchHandlers_[static_cast<std::size_t>(touch)]; handler && live_) {
         (*handler)();
+    }
 }
 
 bool Element::hasTouchHandler() const {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace platform {
 namespace {
@@ -18,29 +17,35 @@ bool includes(const std::vector<Element*>& chain, const Element* element) {
 } // namespace
 
 Finger::Finger(Stage& stage) : stage_(stage) {
-    for (Chain* chain : {&pressed_, &under_, &before_})
+    for (Chain* chain : {&pressed_, &under_, &before_}) {
         chain->reserve(usualDepth);
+    }
 }
 
 /// An element with a box is touched in that box; a group without one, wherever something in it is.
 bool Finger::covers(const Element& element, Point local) {
-    if (const Rect box = element.box(); !box.empty())
+    if (const Rect box = element.box(); !box.empty()) {
         return box.contains(local);
+    }
     return std::ranges::any_of(element.children(), [local](const Element* child) {
         return child->displayed() && covers(*child, child->toParent(child->pose()).unapply(local));
     });
 }
 
 Element* Finger::targetIn(Element& element, Point point) {
-    if (!element.displayed())
+    if (!element.displayed()) {
         return nullptr;
+    }
     const Blueprint& blueprint = element.blueprint();
     const Point local = element.toParent(element.pose()).unapply(point);
-    if (blueprint.masks && !element.box().contains(local))
+    if (blueprint.masks && !element.box().contains(local)) {
         return nullptr;
-    for (Element* child : element.children() | std::views::reverse)
-        if (Element* target = targetIn(*child, local))
+    }
+    for (auto child = element.children().rbegin(); child != element.children().rend(); ++child) {
+        if (Element* target = targetIn(**child, local)) {
             return target;
+        }
+    }
     const bool takesTouches =
         blueprint.kind == Blueprint::Kind::Hit || blueprint.kind == Blueprint::Kind::Entry || element.hasTouchHandler();
     return takesTouches && covers(element, local) ? &element : nullptr;
@@ -52,13 +57,15 @@ Element* Finger::targetAt(Point point) const {
 
 void Finger::chainAt(Point point, Chain& chain) const {
     chain.clear();
-    for (Element* element = targetAt(point); element != nullptr; element = element->parent())
+    for (Element* element = targetAt(point); element != nullptr; element = element->parent()) {
         chain.push_back(element);
+    }
 }
 
 void Finger::press(Point point) {
-    if (down_)
+    if (down_) {
         return;
+    }
     down_ = true;
     position_ = point;
     chainAt(point, pressed_);
@@ -66,29 +73,35 @@ void Finger::press(Point point) {
 
     const bool onEntry = !pressed_.empty() && pressed_.front()->blueprint().kind == Blueprint::Kind::Entry;
     stage_.keyboard().focus(onEntry ? pressed_.front() : nullptr);
-    for (const Element* element : pressed_)
+    for (const Element* element : pressed_) {
         element->fire(Element::Touch::Over);
-    for (const Element* element : pressed_)
+    }
+    for (const Element* element : pressed_) {
         element->fire(Element::Touch::Press);
+    }
 }
 
 void Finger::move(Point point) {
-    if (!down_)
+    if (!down_) {
         return;
+    }
     const bool moved = point != position_;
     position_ = point;
     if (dragged_ != nullptr && moved) {
         const Point finger = inParentOf(*dragged_);
-        if (!std::isnan(finger.x))
+        if (!std::isnan(finger.x)) {
             dragged_->setPosition({std::clamp(finger.x - grip_.x, dragLimits_.x, dragLimits_.right()),
                                    std::clamp(finger.y - grip_.y, dragLimits_.y, dragLimits_.bottom())});
+        }
     }
 
     before_.swap(under_);
     chainAt(point, under_);
-    for (const Element* element : under_)
-        if (moved && !includes(before_, element))
+    for (const Element* element : under_) {
+        if (moved && !includes(before_, element)) {
             element->fire(Element::Touch::Over);
+        }
+    }
 }
 
 void Finger::release(Point point) {
@@ -102,18 +115,22 @@ void Finger::cancel() {
 }
 
 void Finger::lift() {
-    if (!down_)
+    if (!down_) {
         return;
+    }
     down_ = false;
     dragged_ = nullptr;
     for (const Element* element : under_) {
         element->fire(Element::Touch::Release);
-        if (includes(pressed_, element))
+        if (includes(pressed_, element)) {
             element->fire(Element::Touch::Tap);
+        }
     }
-    for (const Element* element : pressed_)
-        if (!includes(under_, element))
+    for (const Element* element : pressed_) {
+        if (!includes(under_, element)) {
             element->fire(Element::Touch::ReleaseOutside);
+        }
+    }
     pressed_.clear();
     under_.clear();
 }
@@ -128,22 +145,25 @@ Point Finger::inParentOf(const Element& element) const {
 
 void Finger::startDrag(Element& element, const Rect& limits) {
     const Point finger = inParentOf(element);
-    if (!down_ || std::isnan(finger.x))
+    if (!down_ || std::isnan(finger.x)) {
         return;
+    }
     dragged_ = &element;
     grip_ = {finger.x - element.x(), finger.y - element.y()};
     dragLimits_ = limits;
 }
 
 void Finger::stopDrag(const Element& element) {
-    if (dragged_ == &element)
+    if (dragged_ == &element) {
         dragged_ = nullptr;
+    }
 }
 
 void Finger::forget(const Element& element) {
     stopDrag(element);
-    for (Chain* chain : {&pressed_, &under_, &before_})
+    for (Chain* chain : {&pressed_, &under_, &before_}) {
         std::erase(*chain, &element);
+    }
 }
 
 } // namespace platform

@@ -14,18 +14,21 @@ Rect Rect::intersected(const Rect& other) const {
 }
 
 Rect Rect::united(const Rect& other) const {
-    if (other.empty())
+    if (other.empty()) {
         return *this;
-    if (empty())
+    }
+    if (empty()) {
         return other;
+    }
     const float left = std::min(x, other.x);
     const float top = std::min(y, other.y);
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
 }
 
 Transform Transform::of(Point position, Point scale, float degrees) {
-    if (degrees == 0)
+    if (degrees == 0) {
         return {scale.x, 0, 0, scale.y, position.x, position.y};
+    }
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -43,8 +46,9 @@ Rect Transform::apply(const Rect& rect) const {
 
 Point Transform::unapply(Point point) const {
     const float determinant = a * d - b * c;
-    if (determinant == 0)
+    if (determinant == 0) {
         return {NAN, NAN};
+    }
     const float dx = point.x - tx;
     const float dy = point.y - ty;
     return {(d * dx - c * dy) / determinant, (a * dy - b * dx) / determinant};

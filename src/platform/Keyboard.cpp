@@ -26,16 +26,18 @@ std::string_view takeCharacter(std::string_view& text) {
 bool allows(const Blueprint& field, const std::string& typed, std::string_view character) {
     const auto first = static_cast<unsigned char>(character.front());
     const auto length = std::ranges::count_if(typed, [](char byte) { return !continues(byte); });
-    if (field.limit > 0 && length >= field.limit)
+    if (field.limit > 0 && length >= field.limit) {
         return false;
+    }
     return field.digitsOnly ? first >= '0' && first <= '9' : first >= ' ' && first != 0x7F;
 }
 
 } // namespace
 
 void Keyboard::press(Key key) const {
-    if (keyHandler_)
+    if (keyHandler_) {
         keyHandler_(key);
+    }
 }
 
 Element* Keyboard::focused() const {
@@ -43,21 +45,25 @@ Element* Keyboard::focused() const {
 }
 
 void Keyboard::focus(Element* field) {
-    if (focused_ != nullptr && focused_ != field)
+    if (focused_ != nullptr && focused_ != field) {
         type(std::string(focused_->words_.front().composing));
+    }
     focused_ = field;
 }
 
 void Keyboard::type(std::string_view text) {
     Element* field = focused();
-    if (field == nullptr)
+    if (field == nullptr) {
         return;
+    }
     TextBlock& block = field->words_.front();
     block.composing.clear();
-    while (!text.empty())
+    while (!text.empty()) {
         if (const auto character = takeCharacter(text);
-            !character.empty() && allows(field->blueprint(), block.text, character))
+            !character.empty() && allows(field->blueprint(), block.text, character)) {
             block.text += character;
+        }
+    }
 }
 
 void Keyboard::compose(std::string_view text) {
@@ -70,13 +76,16 @@ void Keyboard::compose(std::string_view text) {
 void Keyboard::backspace() {
     Element* field = focused();
     // While a syllable is being composed the key belongs to the input method.
-    if (field == nullptr || !field->words_.front().composing.empty())
+    if (field == nullptr || !field->words_.front().composing.empty()) {
         return;
+    }
     std::string& text = field->words_.front().text;
-    while (!text.empty() && continues(text.back()))
+    while (!text.empty() && continues(text.back())) {
         text.pop_back();
-    if (!text.empty())
+    }
+    if (!text.empty()) {
         text.pop_back();
+    }
 }
 
 } // namespace platform

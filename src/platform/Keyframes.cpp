@@ -13,10 +13,12 @@ namespace {
 float bounced(float t) {
     constexpr float steepness = 7.5625F;
     const auto arc = [t](float middle, float height) { return steepness * (t - middle) * (t - middle) + height; };
-    if (t < 4.0F / 11)
+    if (t < 4.0F / 11) {
         return arc(0, 0);
-    if (t < 8.0F / 11)
+    }
+    if (t < 8.0F / 11) {
         return arc(6.0F / 11, 0.75F);
+    }
     return t < 10.0F / 11 ? arc(9.0F / 11, 0.9375F) : arc(21.0F / 22, 0.984375F);
 }
 
@@ -47,9 +49,11 @@ std::optional<Easing> easingNamed(std::string_view name) {
         {"bounce", Easing::Bounce},
         {"step", Easing::Step},
     }};
-    for (const auto& [known, easing] : easings)
-        if (known == name)
+    for (const auto& [known, easing] : easings) {
+        if (known == name) {
             return easing;
+        }
+    }
     return std::nullopt;
 }
 

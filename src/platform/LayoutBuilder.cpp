@@ -19,8 +19,9 @@ Tree LayoutBuilder::build(std::string_view piece) {
 void LayoutBuilder::addChildren(Element& element, const LayoutNode& node, std::set<std::string_view>& names) {
     const Element* clip = element.clipOfChildren();
     for (const LayoutNode& childNode : node.children) {
-        if (!isElement(childNode))
+        if (!isElement(childNode)) {
             continue;
+        }
         Element& child = element.add(
             readBlueprint(childNode, clip == nullptr ? nullptr : &clip->blueprint(), stage_.layouts().pictures()));
         if (child.name().empty()) {

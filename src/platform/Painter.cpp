@@ -40,13 +40,15 @@ void Painter::paint(const Element& root) {
 }
 
 void Painter::paint(const Element& element, DrawCommand command) {
-    if (!element.displayed())
+    if (!element.displayed()) {
         return;
+    }
     const Blueprint& blueprint = element.blueprint();
     const Pose pose = element.pose();
     command.opacity *= std::clamp(element.opacity() * pose.opacity, 0.0F, 1.0F);
-    if (command.opacity == 0)
+    if (command.opacity == 0) {
         return;
+    }
 
     const bool sunk = blueprint.sinks && element.stage().finger().holds(element);
     command.transform = command.transform * element.toParent(pose, sunk);
@@ -55,32 +57,38 @@ void Painter::paint(const Element& element, DrawCommand command) {
     command.box = element.box();
     if (blueprint.masks || blueprint.reveals) {
         Rect window = command.box;
-        if (blueprint.reveals)
+        if (blueprint.reveals) {
             window.w *= std::clamp(element.scale().x, 0.0F, 1.0F);
+        }
         command.clip = command.clip.intersected(command.transform.apply(window));
-        if (command.clip.empty())
+        if (command.clip.empty()) {
             return;
+        }
     }
 
     draw(element, command);
-    for (const Element* child : element.children())
+    for (const Element* child : element.children()) {
         paint(*child, command);
+    }
 }
 
 void Painter::draw(const Element& element, DrawCommand command) {
     const Blueprint& blueprint = element.blueprint();
     if (blueprint.kind == Blueprint::Kind::Group || blueprint.kind == Blueprint::Kind::Clip ||
-        blueprint.kind == Blueprint::Kind::Hit)
+        blueprint.kind == Blueprint::Kind::Hit) {
         return;
+    }
     const Rect covered = command.transform.apply(command.box);
-    if (covered.empty() || !covered.grown(textOverhang).overlaps(command.clip))
+    if (covered.empty() || !covered.grown(textOverhang).overlaps(command.clip)) {
         return;
+    }
 
     if (blueprint.kind == Blueprint::Kind::Picture) {
         command.kind = DrawCommand::Kind::Picture;
         command.picture = blueprint.pictureIn(element.state());
-        if (command.picture == nullptr)
+        if (command.picture == nullptr) {
             return;
+        }
     } else if (blueprint.kind == Blueprint::Kind::Fill) {
         command.kind = DrawCommand::Kind::Fill;
         command.colour = multiplied(command.colour, blueprint.colour);
@@ -90,8 +98,9 @@ void Painter::draw(const Element& element, DrawCommand command) {
         command.text = &element.words();
         command.caret = blueprint.kind == Blueprint::Kind::Entry && stage.keyboard().focused() == &element &&
                         stage.frame() / caretBlinkFrames % 2 == 0;
-        if (command.text->text.empty() && command.text->composing.empty() && !command.caret)
+        if (command.text->text.empty() && command.text->composing.empty() && !command.caret) {
             return;
+        }
         command.textKey = keyOf(*command.text);
     }
     list_.push_back(command);

@@ -26,13 +26,15 @@ std::istringstream attributeOf(const std::string& tag, const std::string& name) 
 } // namespace
 
 const Picture* Pictures::find(std::string_view name) {
-    if (const auto found = known_.find(name); found != known_.end())
+    if (const auto found = known_.find(name); found != known_.end()) {
         return &found->second;
+    }
 
     Picture picture{.file = folder_ + "/" + std::string(name) + ".svg"};
     const std::string tag = rootTagOf(picture.file);
-    if (!(attributeOf(tag, "width") >> picture.width) || !(attributeOf(tag, "height") >> picture.height))
+    if (!(attributeOf(tag, "width") >> picture.width) || !(attributeOf(tag, "height") >> picture.height)) {
         return nullptr;
+    }
     auto& [left, top, right, bottom] = picture.slice;
     picture.sliced = static_cast<bool>(attributeOf(tag, "data-slice") >> left >> top >> right >> bottom);
     return &known_.emplace(name, std::move(picture)).first->second;

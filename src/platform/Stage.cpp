@@ -28,9 +28,11 @@ void Stage::retire(std::unique_ptr<Element> tree) {
 void Stage::advanceFrame() {
     ++frame_;
     // By index, because handlers start further elements. Those have shown a state in this frame and wait for the next.
-    for (std::size_t i = 0; i < playing_.size(); ++i) // NOLINT(modernize-loop-convert)
-        if (Element& element = *playing_[i]; element.playing_ && element.shownInFrame_ != frame_)
+    for (std::size_t i = 0; i < playing_.size(); ++i) { // NOLINT(modernize-loop-convert)
+        if (Element& element = *playing_[i]; element.playing_ && element.shownInFrame_ != frame_) {
             element.advance();
+        }
+    }
     scheduler_.runTickers();
 
     std::erase_if(playing_, [](Element* element) {

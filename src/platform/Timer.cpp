@@ -8,11 +8,14 @@ void Scheduler::advanceTo(Milliseconds time) {
     // A tick may start, stop or destroy timers, so the next one due is looked for afresh each time.
     for (;;) {
         Timer* next = nullptr;
-        for (Timer* timer : timers_)
-            if (timer->running_ && timer->due_ <= time && (next == nullptr || timer->due_ < next->due_))
+        for (Timer* timer : timers_) {
+            if (timer->running_ && timer->due_ <= time && (next == nullptr || timer->due_ < next->due_)) {
                 next = timer;
-        if (next == nullptr)
+            }
+        }
+        if (next == nullptr) {
             break;
+        }
         now_ = next->due_;
         next->due_ += next->interval_;
         next->tick_();
@@ -22,9 +25,11 @@ void Scheduler::advanceTo(Milliseconds time) {
 
 void Scheduler::runTickers() {
     // By index, because a tick may create tickers.
-    for (std::size_t i = 0; i < tickers_.size(); ++i) // NOLINT(modernize-loop-convert)
-        if (tickers_[i] != nullptr && tickers_[i]->running_)
+    for (std::size_t i = 0; i < tickers_.size(); ++i) { // NOLINT(modernize-loop-convert)
+        if (tickers_[i] != nullptr && tickers_[i]->running_) {
             tickers_[i]->tick_();
+        }
+    }
     std::erase(tickers_, nullptr);
 }
 
