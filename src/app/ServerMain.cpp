@@ -2,7 +2,6 @@
 #include "backend/HttpServer.h"
 
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
 
 #include <charconv>
 #include <csignal>
@@ -26,15 +25,6 @@ backend::HttpServer::Options parseAddress(const std::string& address) {
     return options;
 }
 
-/// Every device holds a connection open, and the usual soft limit allows about a thousand.
-void allowManyConnections() {
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
-}
-
 void serveUntilStopped(const backend::GameServer::Options& options, const backend::HttpServer::Options& address) {
     // Blocked before the server's thread exists, so that only sigwait receives them.
     sigset_t stopSignals;
@@ -45,7 +35,7 @@ void serveUntilStopped(const backend::GameServer::Options& options, const backen
     // A limit on file size is then an error answer like a full disk, and a closed log is no reason to stop.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
-    allowManyConnections();
+    backend::HttpServer::allowManyConnections();
 
     backend::GameServer game(options);
     const backend::HttpServer http(game, address);

@@ -11,6 +11,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <sys/resource.h>
 
 #include <optional>
 #include <sstream>
@@ -224,6 +225,14 @@ HttpServer::HttpServer(GameServer& game, const Options& options)
     : implementation_(std::make_unique<Implementation>(game, options)) {}
 
 HttpServer::~HttpServer() = default;
+
+void HttpServer::allowManyConnections() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+}
 
 std::string HttpServer::url() const {
     std::ostringstream url;

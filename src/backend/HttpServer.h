@@ -28,6 +28,9 @@ public:
 
     ~HttpServer();
 
+    /// Raises the process's limit on open files, which as a rule stops at about a thousand connections.
+    static void allowManyConnections();
+
     /// "http://HOST:PORT", with the port that was really taken.
     std::string url() const;
     std::uint16_t port() const;

@@ -1,0 +1,169 @@
+#include "backend/ServerFixture.h"
+
+#include "backend/Database.h"
+#include "harness/ScratchFolder.h"
+#include "harness/ServerProcess.h"
+#include "harness/Socket.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <latch>
+#include <sstream>
+#include <thread>
+
+namespace backend {
+namespace {
+
+/// While it lives no file of this process can grow beyond a size, which to a writer looks like a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit usual_{};
+};
+
+class Storage : public ServerFixture {
+protected:
+    Storage() { options.database = file; }
+
+    static std::string contents(const std::string& path) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path).rdbuf();
+        return bytes.str();
+    }
+
+    static Request gain(const Account& player, int n) {
+        return request(player, GoldPlus, {{"gd", 1}}, "run-" + std::to_string(n));
+    }
+
+    const harness::ScratchFolder folder;
+    const std::string file = folder.file("server.db");
+};
+
+TEST_F(Storage, KeepsRecordsResidentsAndFirstAnswersAcrossARestart) {
+    options.residents = usualResidentCount;
+    const Account player = join("Ann");
+    const Request purchase = request(player, JewelBuyProc, {{"uid", 1}, {"sn", 1}, {"tid", player.uid}}, "run-1");
+    const Response bought = server().handle(purchase);
+    ASSERT_THAT(parse(bought), IsOk());
+    ask(player, DataSave, {{"quorvelGameJewelHoldInfo", list(17, "9")}}, "run-3");
+    const Json before = record(player);
+
+    restart();
+    EXPECT_EQ(server().handle(purchase), bought);
+    ask(player, DataSave, {{"quorvelGameJewelHoldInfo", list(17, "8")}}, "run-2");
+    EXPECT_EQ(record(player), before);
+    EXPECT_EQ(join("Bob").uid, player.uid + 1);
+}
+
+TEST_F(Storage, NeverHoldsAUserKey) {
+    const Account player{1, ask({}, IDMake, {{"ni", "Ann"}, {"pn", "07"}}, "run-1")["key"]};
+    ask(player, DataLoad, {}, "run-2");
+    server().handle(gain(player, 3));
+
+    EXPECT_THAT(contents(file) + contents(file + "-wal"),
+                testing::AllOf(testing::HasSubstr("Ann"), testing::Not(testing::HasSubstr(player.key))));
+}
+
+TEST_F(Storage, LosesNoAcknowledgedWriteWhenKilledUnderLoad) {
+    constexpr int deviceCount = 8;
+    constexpr int writesBeforeKill = 40;
+    std::vector<Account> players;
+    while (std::ssize(players) < deviceCount) {
+        players.push_back(join("Ann"));
+    }
+    restart();
+
+    std::vector<int> acknowledged(deviceCount);
+    {
+        harness::ServerProcess process(file);
+        std::latch allBusy(deviceCount);
+        std::vector<std::jthread> devices;
+        for (int device = 0; device < deviceCount; ++device) {
+            devices.emplace_back([&, device] {
+                harness::Socket socket(process.port());
+                int& count = acknowledged[device];
+                while (socket.post(gain(players[device], count + 1)).value_or(Response{}).status == 200) {
+                    allBusy.count_down(++count == writesBeforeKill);
+                }
+                allBusy.count_down(count < writesBeforeKill);
+            });
+        }
+        allBusy.wait();
+        process.stop(SIGKILL);
+    }
+
+    for (int device = 0; device < deviceCount; ++device) {
+        // The write that got no answer may or may not have been made; its resend settles that.
+        server().handle(gain(players[device], acknowledged[device] + 1));
+        EXPECT_GE(acknowledged[device], writesBeforeKill);
+        EXPECT_EQ(record(players[device])["quorvilGameGoldNum"], acknowledged[device] + 1);
+    }
+}
+
+TEST_F(Storage, AnswersWithAnErrorWhileTheDiskIsFullAndThenRecovers) {
+    const Account player = join("Ann");
+    int n = 0;
+    Response last{200};
+    {
+        const FullDisk disk(std::filesystem::file_size(file + "-wal") + 100'000);
+        while (last.status == 200 && n < 1000) {
+            last = server().handle(gain(player, ++n));
+        }
+    }
+    EXPECT_THAT(last, IsRejected(503));
+    EXPECT_EQ(record(player)["quorvilGameGoldNum"], n - 1);
+
+    EXPECT_THAT(parse(server().handle(gain(player, n))), IsOk());
+    restart();
+    EXPECT_EQ(record(player)["quorvilGameGoldNum"], n);
+}
+
+TEST_F(Storage, AnswersWithAnErrorOnceItsFileIsGone) {
+    const Account player = join("Ann");
+    std::filesystem::remove(file);
+
+    EXPECT_THAT(server().handle(gain(player, 1)), IsRejected(503));
+}
+
+TEST_F(Storage, RefusesToStartOnAFileThatIsNotItsOwnAndLeavesItAlone) {
+    server();
+    restart();
+    Database(file).runScript("PRAGMA user_version = 2");
+    Database(folder.file("foreign.db")).runScript("CREATE TABLE notes (text)");
+    std::ofstream(folder.file("letter.txt")) << "Dear reader, this is no database.";
+
+    for (const char* name : {"server.db", "foreign.db", "letter.txt", "missing/folder.db"}) {
+        const std::string path = folder.file(name);
+        const std::string before = contents(path);
+        EXPECT_THAT([&] { GameServer({.database = path}); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(path)));
+        EXPECT_EQ(contents(path), before) << name;
+    }
+}
+
+TEST_F(Storage, IsClosedCleanlyOnSigterm) {
+    harness::ServerProcess process(file);
+    harness::Socket open(process.port());
+    EXPECT_THAT(parse(open.post(request({}, IDMake, {{"ni", "Ann"}, {"pn", "07"}})).value()), IsOk());
+
+    EXPECT_EQ(process.stop(SIGTERM), 0);
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+    EXPECT_EQ(join("Bob").uid, 2) << "there are no residents unless asked for";
+}
+
+} // namespace
+} // namespace backend

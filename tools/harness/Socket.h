@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backend/GameServer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace harness {
+
+/// A request as it travels.
+std::string httpText(const backend::Request& request);
+
+/// A bare connection to a server on loopback, which can also send what no HTTP library would.
+class Socket {
+public:
+    explicit Socket(std::uint16_t port);
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket();
+
+    int descriptor() const { return descriptor_; }
+
+    /// A closed connection shows only in the next `receive`.
+    void send(std::string_view bytes);
+
+    /// Waits for one whole answer, or for the server to close the connection.
+    std::optional<backend::Response> receive();
+
+    std::optional<backend::Response> post(const backend::Request& request);
+
+private:
+    bool readMore();
+
+    int descriptor_;
+    std::string input_;
+};
+
+} // namespace harness
