@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Device.h"
+#include "protocol/Protocol.h"
+#include "root/Navigation.h"
+#include "root/Numbered.h"
+#include "root/Player.h"
+#include "tutorial/Chapter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// What belongs to this device and not to the record on the server. Each field is stored under its own name.
+struct StoredValues {
+    /// The server's day of the last daily reset, as YYYYMMDD.
+    std::string isSaveDateString = "0";
+    /// Empty while the device has no account.
+    std::string quorvelGameUserKey;
+    bool isQVSoundNum = true;
+    std::string gameLanguage;
+    Numbered<bool, chapterCount> quorvelGameTutorialArray;
+
+    // End times
+    std::string openSafeProgressTimeInfo;
+    Numbered<std::string, protocol::boardCount> hotplaceTimeInfoArray;
+
+    // Today's counters
+    bool isDailyBonusNum = false;
+    int adverCountNum = 0;
+    int bannerClickCountNum = 0;
+    int quorvelGameMissionHelpNum = 0;
+    std::vector<UserNum> quorvelGameJewelStealDoneUserArray;
+};
+
+/// The working copy of the device's store. Read the fields freely; change them through the setters, which write.
+class LocalStore : public StoredValues {
+public:
+    /// Opens and reads the store. A key that is missing or unreadable takes its default.
+    explicit LocalStore(platform::Device& device);
+
+    bool korean() const { return gameLanguage == "ko"; }
+    bool chapterDone(Chapter chapter) const { return quorvelGameTutorialArray[static_cast<int>(chapter)]; }
+    bool robbedToday(UserNum player) const;
+
+    void saveIsGameUserKey(std::string key);
+    void saveIsQVSoundNum(bool on);
+    /// The captions of the layouts follow at once.
+    void saveIsLanguage(std::string code);
+    /// Marks the chapter done.
+    void saveIsTutorialArray(Chapter chapter);
+    void saveIsopenSafeProgressTimeInfoArray(std::string endTime);
+    void saveIsHotplaceTimeInfoArray(HotPlaceBoard board, std::string endTime);
+    void saveIsDailyBonusNum(bool given);
+    void saveIsAdverCountNum(int count);
+    void saveIsBannerClickCountNum(int count);
+    /// Counts one more mission helped today.
+    void saveIsMissionHelpNum();
+    /// Adds the player to those robbed today.
+    void saveIsJewelStealDoneUserArray(UserNum player);
+
+    /// The daily reset: clears today's counters when the server's day, which begins `currentDBTime`, is another one.
+    void currentDateCheck(std::string_view currentDBTime);
+    /// A new account starts from the defaults.
+    void zkQuorvelGameInitSavdData();
+
+private:
+    void takeDefaults();
+    void zkquorvelGameDataAllLoad();
+    /// Writes the keys whose fields differ from the store.
+    void write();
+
+    platform::Device& device_;
+};
+
+} // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/Element.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace game {
+
+class GameRoot;
+class Popup;
+enum class Origin;
+
+/// In the order of the popup object's states, from its second.
+enum class PopupKind {
+    JewelMachineUpgrade,
+    CashShortage,
+    GoldShortage,
+    GameItemBuy,
+    GameItemBuying,
+    GameItemBuyDone,
+    GameOut,
+    LevelUp,
+    GameGoldBuy,
+    GameGoldBuying,
+    GameGoldBuyDone,
+    ConnectionError,
+    HelpView,
+    Event,
+    Coupon,
+    CouponReceiveDone,
+};
+
+/// The popup object: one element with a state for each kind, of which one shows at a time.
+class Popups {
+public:
+    Popups(GameRoot& root, platform::Element& holder);
+    ~Popups();
+    Popups(const Popups&) = delete;
+    Popups& operator=(const Popups&) = delete;
+
+    /// Plays the kind's opening in place of whatever shows. Nothing replaces or closes the connection error.
+    void messageMCOpen(PopupKind kind);
+    void messageMCClose();
+    /// Turns the open popup into another kind at once, without an opening.
+    void turnInto(PopupKind kind);
+
+    /// Opens a shortage notice and remembers where it was raised.
+    void raiseCashShortage(Origin origin);
+    void raiseGoldShortage(Origin origin);
+
+    /// Whether a popup is opening or showing.
+    bool isOpen() const { return isMessageFrame_.has_value(); }
+    /// Whether the kind has finished opening and shows.
+    bool shows(PopupKind kind) const;
+    platform::Element& messageMC() const { return *messageMC_; }
+
+    /// These go to the popup that shows.
+    void back();
+    void dataSaved();
+    void itemsSaved();
+
+private:
+    Popup* shown() const;
+    bool isFinal() const { return isMessageFrame_ == PopupKind::ConnectionError; }
+    void leave();
+
+    GameRoot& root_;
+    platform::Element& holder_;
+    platform::Tree messageMC_;
+    std::vector<std::unique_ptr<Popup>> popups_;
+    /// The kind that is opening or showing.
+    std::optional<PopupKind> isMessageFrame_;
+};
+
+} // namespace game

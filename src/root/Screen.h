@@ -1,0 +1,38 @@
+#pragma once
+
+#include "economy/Countdowns.h"
+#include "root/Sound.h"
+#include "root/View.h"
+#include "server/RecordSaves.h"
+
+namespace game {
+
+/// A full screen or an overlay. Each is created once, after the record has loaded, and kept for the whole run: wire
+/// its elements in the constructor and fill them in `open`.
+class Screen : public View {
+public:
+    virtual ~Screen() = default;
+
+    /// The screen has just been attached, with the banner hidden and, unless it is an overlay, the music stopped. It
+    /// fills itself or sends the load that will, and starts its own music and banner.
+    virtual void open() {}
+    /// The screen is about to be detached, for whatever reason: timers and drags end here.
+    virtual void close() {}
+    /// The Back key, with no popup and no tutorial above. Unless a screen knows better, it leads to the main map.
+    virtual void back();
+
+    /// The music that belongs to what the screen shows now; it starts again when the app comes back.
+    virtual Track track() const { return Track::None; }
+    /// A save of the own record was confirmed while the screen is attached, whoever sent it.
+    virtual void saved(const Saved& /*save*/) {}
+    /// A countdown ticked while the screen is attached.
+    virtual void countdownChanged(const CountdownTick& /*tick*/) {}
+
+    /// Also true of the main map under an overlay.
+    bool onShow() const { return clip().attached(); }
+
+protected:
+    using View::View;
+};
+
+} // namespace game

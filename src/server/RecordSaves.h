@@ -1,0 +1,76 @@
+#pragma once
+
+#include "economy/Cost.h"
+#include "economy/PendingCharges.h"
+#include "protocol/Protocol.h"
+#include "server/ServerClient.h"
+
+#include <vector>
+
+namespace game {
+
+class GameRoot;
+
+/// What a data save carries; the server leaves the rest as it is.
+struct DataChanges {
+    bool costume = false;
+    bool jewels = false;
+    bool materials = false;
+    bool minerals = false;
+    bool achievementTiers = false;
+    bool achievementProgress = false;
+};
+
+/// What a time save carries.
+struct TimeChanges {
+    bool crafts = false;
+    bool mines = false;
+    bool passes = false;
+};
+
+/// What an item save carries.
+struct ItemChanges {
+    bool password = false;
+    bool vaultLevel = false;
+    bool machines = false;
+    bool mineItems = false;
+    bool vaultItems = false;
+    bool caps = false;
+    bool glasses = false;
+};
+
+/// A save that the server has confirmed, and what was settled with it.
+struct Saved {
+    /// `CashPlus`, `CashMinus`, `GoldPlus`, `GoldMinus`, `ExpLevelUpdate`, `DataSave`, `TimeSave` or `ItemSave`.
+    protocol::Request request;
+    /// Taken by an item save.
+    std::vector<Charge> charges;
+    /// A data save paid the Gold of claimed achievements.
+    bool rewardPaid = false;
+
+    bool took(Charge charge) const;
+    bool changedBalance() const;
+};
+
+/// The eight requests that keep the server's record equal to the local one. An "ok" settles what was pending, and is
+/// passed on to the top bar, the popup and the attached screens.
+class RecordSaves {
+public:
+    explicit RecordSaves(GameRoot& root) : root_(root) {}
+
+    /// Balances travel as signed changes, everything else as the record now has it.
+    void sendCashChange(Amount change);
+    void sendGoldChange(Amount change);
+    void zkQuorvelGameExpLevelUpdate();
+    void zkQuorvelGameDataSave(const DataChanges& changes);
+    void zkQuorvelGameTimeSave(const TimeChanges& changes);
+    void zkQuorvelGameItemSave(const ItemChanges& changes);
+
+private:
+    void save(protocol::Request request, Form form);
+    void confirmed(protocol::Request request);
+
+    GameRoot& root_;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Http.h"
+#include "protocol/Protocol.h"
+#include "server/Answer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class GameRoot;
+
+/// A form variable; a number travels as its decimal text.
+struct FormValue {
+    FormValue(std::string variable, std::string text) : name(std::move(variable)), value(std::move(text)) {}
+    FormValue(std::string variable, std::int64_t number) : FormValue(std::move(variable), std::to_string(number)) {}
+
+    std::string name;
+    std::string value;
+};
+
+using Form = std::vector<FormValue>;
+
+/// Sends every kind of request, and sends it again, unchanged, when the connection fails.
+///
+/// A request's handler runs exactly once, never within the call, however the request ends. Answers come in any order,
+/// and perhaps after the player has left the screen that asked: see `Screens::duringThisVisit`.
+class ServerClient {
+public:
+    /// The failures in a row, of all requests together, that are answered with a resend. The next one opens the
+    /// connection-error popup.
+    static constexpr int dataConnectCheckMaxNum = 3;
+
+    explicit ServerClient(GameRoot& root) : root_(root) {}
+
+    /// For a request whose answer holds nothing but its result.
+    void send(protocol::Request request, const Form& form, AnswerHandler handler = {});
+
+    /// For a request whose "ok" brings something. `read` makes a value of the body and changes nothing else; the
+    /// handler gets that value only when all of it was sound, and an empty one with any other outcome.
+    ///
+    ///     server.fetch(Request::JewelBuyGoldReceive, {{"uid", uid}, {"sn", serial}},
+    ///                  [](const AnswerField& body) { return body["info"]["price"].amount(); },
+    ///                  [&root](const Answer& answer, Amount price) { ... });
+    template <typename Read, typename Handler>
+    void fetch(protocol::Request request, const Form& form, Read read, Handler handler) {
+        using Value = std::invoke_result_t<Read, const AnswerField&>;
+        const auto value = std::make_shared<Value>();
+        start(
+            request, form, [value, read = std::move(read)](const AnswerField& body) { *value = read(body); },
+            [value, handler = std::move(handler)](const Answer& answer) {
+                handler(answer, answer.ok() ? std::move(*value) : Value{});
+            });
+    }
+
+    /// Whether any request waits for its answer.
+    bool busy() const { return underWay_ > 0; }
+    int dataConnectCheckNum() const { return dataConnectCheckNum_; }
+
+private:
+    using Reader = std::function<void(const AnswerField&)>;
+    struct Exchange;
+
+    void start(protocol::Request request, const Form& form, Reader reader, AnswerHandler handler);
+    void post(const std::shared_ptr<Exchange>& exchange);
+    void connectionFailed(const std::shared_ptr<Exchange>& exchange);
+    void finish(Exchange& exchange, const Answer& answer);
+
+    GameRoot& root_;
+    int dataConnectCheckNum_ = 0;
+    int underWay_ = 0;
+    std::int64_t sent_ = 0;
+};
+
+} // namespace game
