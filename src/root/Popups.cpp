@@ -1,52 +1,109 @@
 #include "root/Popups.h"
 
+#include "platform/Stage.h"
 #include "root/GameRoot.h"
+#include "root/popups/Popup.h"
+#include "root/widgets/Pieces.h"
+
+#include <string>
 
 namespace game {
+namespace {
 
-class Popup {};
+constexpr int closedState = 1;
 
-Popups::Popups(GameRoot& root, platform::Element& holder) : root_(root), holder_(holder) {}
+int stateOf(PopupKind kind) {
+    return static_cast<int>(kind) + closedState + 1;
+}
+
+} // namespace
+
+Popups::Popups(GameRoot& root, platform::Element& holder)
+    : root_(root), holder_(holder), messageMC_(root.device.stage.build("popup-object")),
+      popups_(makePopups(root, *messageMC_)) {}
 
 Popups::~Popups() = default;
 
 void Popups::messageMCOpen(PopupKind kind) {
-    if (!isFinal()) {
-        isMessageFrame_ = kind;
+    if (isFinal()) {
+        return;
     }
-    root_.experience.payLevelRewards();
+    messageMCClose();
+    isMessageFrame_ = kind;
+    (isFinal() ? root_.screens.holder(Holder::Alert) : holder_).attach(*messageMC_);
+
+    const std::string& label = messageMC_->blueprint().special(stateOf(kind))->label;
+    onPoppedIn(messageMC_->at("mc_" + label + "effect"), [this, kind] { turnInto(kind); });
+    messageMC_->gotoAndStop("ready" + label);
 }
 
 void Popups::messageMCClose() {
-    if (!isFinal()) {
-        isMessageFrame_.reset();
+    if (isFinal()) {
+        return;
+    }
+    Popup* leaving = current();
+    isMessageFrame_.reset();
+    messageMC_->gotoAndStop(closedState);
+    messageMC_->detach();
+    if (leaving != nullptr) {
+        leaving->leave();
     }
 }
 
 void Popups::turnInto(PopupKind kind) {
-    messageMCOpen(kind);
+    if (isMessageFrame_ != kind) {
+        if (isFinal()) {
+            return;
+        }
+        messageMCClose();
+        isMessageFrame_ = kind;
+        holder_.attach(*messageMC_);
+    }
+    messageMC_->gotoAndStop(stateOf(kind));
+    if (Popup* popup = current()) {
+        popup->enter();
+    }
 }
 
 void Popups::raiseCashShortage(Origin origin) {
-    root_.flags.isPrevMessage = origin;
     messageMCOpen(PopupKind::CashShortage);
+    root_.flags.isPrevMessage = origin;
 }
 
 void Popups::raiseGoldShortage(Origin origin) {
-    root_.flags.isPrevMessage = origin;
     messageMCOpen(PopupKind::GoldShortage);
+    root_.flags.isPrevMessage = origin;
 }
 
 bool Popups::shows(PopupKind kind) const {
-    return isMessageFrame_ == kind;
+    return messageMC_->state() == stateOf(kind);
+}
+
+Popup* Popups::current() const {
+    for (const auto& popup : popups_) {
+        if (popup->kind == isMessageFrame_) {
+            return popup.get();
+        }
+    }
+    return nullptr;
+}
+
+void Popups::tellShown(void (Popup::*event)()) const {
+    if (Popup* popup = current(); popup != nullptr && shows(popup->kind)) {
+        (popup->*event)();
+    }
 }
 
 void Popups::back() {
-    messageMCClose();
+    tellShown(&Popup::dismiss);
 }
 
-void Popups::dataSaved() {}
+void Popups::dataSaved() {
+    tellShown(&Popup::dataSaved);
+}
 
-void Popups::itemsSaved() {}
+void Popups::itemsSaved() {
+    tellShown(&Popup::itemsSaved);
+}
 
 } // namespace game

@@ -43,7 +43,7 @@ public:
     /// Plays the kind's opening in place of whatever shows. Nothing replaces or closes the connection error.
     void messageMCOpen(PopupKind kind);
     void messageMCClose();
-    /// Turns the open popup into another kind at once, without an opening.
+    /// Shows the kind at once, without an opening, in place of whatever shows.
     void turnInto(PopupKind kind);
 
     /// Opens a shortage notice and remembers where it was raised.
@@ -62,9 +62,9 @@ public:
     void itemsSaved();
 
 private:
-    Popup* shown() const;
+    Popup* current() const;
+    void tellShown(void (Popup::*event)()) const;
     bool isFinal() const { return isMessageFrame_ == PopupKind::ConnectionError; }
-    void leave();
 
     GameRoot& root_;
     platform::Element& holder_;

@@ -1,0 +1,15 @@
+#include "root/popups/ConnectionErrorPopup.h"
+#include "root/popups/Popup.h"
+#include "root/popups/ShortagePopups.h"
+
+namespace game {
+
+std::vector<std::unique_ptr<Popup>> makePopups(GameRoot& root, platform::Element& messageMC) {
+    std::vector<std::unique_ptr<Popup>> popups;
+    popups.push_back(std::make_unique<CashShortagePopup>(root, messageMC));
+    popups.push_back(std::make_unique<GoldShortagePopup>(root, messageMC));
+    popups.push_back(std::make_unique<ConnectionErrorPopup>(root, messageMC));
+    return popups;
+}
+
+} // namespace game
