@@ -1,0 +1,132 @@
+#include "platform/sdl/RealDevice.h"
+
+#include "platform/CurlHttp.h"
+#include "platform/FileStore.h"
+#include "platform/FrameClock.h"
+#include "platform/LaunchId.h"
+#include "platform/Layouts.h"
+#include "platform/Random.h"
+#include "platform/sdl/Input.h"
+#include "platform/sdl/Mixer.h"
+#include "platform/sdl/SystemShell.h"
+#include "platform/sdl/Window.h"
+
+namespace platform::sdl {
+
+/// The services, each declared after those that it uses.
+class RealDevice::Implementation {
+public:
+    explicit Implementation(const Options& options);
+
+    Device& services() { return services_; }
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void setPaused(bool paused);
+
+    FileStore store_;
+    Stage stage_;
+    Window window_;
+    Mixer mixer_;
+    CurlHttp http_;
+    SystemShell shell_;
+    HouseAds ads_;
+    Random random_;
+    Input input_;
+    Device services_;
+    bool paused_ = false;
+};
+
+RealDevice::RealDevice(const Options& options) : implementation_(std::make_unique<Implementation>(options)) {}
+
+RealDevice::~RealDevice() = default;
+
+Device& RealDevice::services() {
+    return implementation_->services();
+}
+
+void RealDevice::run() {
+    implementation_->run();
+}
+
+RealDevice::Implementation::Implementation(const Options& options)
+    : store_(options.storeFolder), stage_(options.assetFolder),
+      window_(options.title, stage_.layouts().pictures().find("icon"), options.drawing),
+      mixer_(options.assetFolder + "/sounds"), shell_(options.language), ads_(stage_, options.adverts),
+      random_(entropy()),
+      input_(stage_, ads_), services_{stage_, mixer_, store_, http_, shell_, ads_, random_, newLaunchId()} {}
+
+void RealDevice::Implementation::run() {
+    const Uint64 launch = SDL_GetTicks64();
+    const auto now = [launch] { return Milliseconds(SDL_GetTicks64() - launch); };
+    FrameClock clock;
+    DrawList list;
+
+    while (!shell_.ended()) {
+        stage_.paint(list);
+        window_.show(list);
+        input_.followFocus(window_.viewport());
+        store_.flush();
+
+        // Events are handled as they come, but the stage is drawn only once a frame.
+        SDL_Event event;
+        for (Milliseconds wait; !shell_.ended() && (wait = clock.nextFrameTime() - now()).count() > 0;) {
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) {
+                handle(event);
+            }
+        }
+        while (!shell_.ended() && SDL_PollEvent(&event) != 0) {
+            handle(event);
+        }
+        if (shell_.ended()) {
+            break;
+        }
+
+        http_.deliver(Milliseconds{0});
+        stage_.scheduler().advanceTo(now());
+        for (int frames = clock.takeFramesDue(now()); frames > 0 && !shell_.ended(); --frames) {
+            stage_.advanceFrame();
+        }
+    }
+
+    store_.flush();
+    mixer_.stopTrack();
+    http_.drain();
+}
+
+void RealDevice::Implementation::handle(const SDL_Event& event) {
+    const auto window = [&event](SDL_WindowEventID kind) {
+        return event.type == SDL_WINDOWEVENT && event.window.event == kind;
+    };
+    if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
+        shell_.endApp();
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND || window(SDL_WINDOWEVENT_MINIMIZED) ||
+               window(SDL_WINDOWEVENT_HIDDEN)) {
+        setPaused(true);
+    } else if (event.type == SDL_APP_DIDENTERFOREGROUND || window(SDL_WINDOWEVENT_RESTORED) ||
+               window(SDL_WINDOWEVENT_MAXIMIZED) || window(SDL_WINDOWEVENT_SHOWN)) {
+        setPaused(false);
+    } else if (window(SDL_WINDOWEVENT_EXPOSED) || window(SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        window_.display().invalidate();
+    } else if (window(SDL_WINDOWEVENT_FOCUS_LOST)) {
+        input_.cancelTouch();
+    } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+        window_.display().reset();
+    } else {
+        input_.handle(event, window_.viewport());
+    }
+}
+
+void RealDevice::Implementation::setPaused(bool paused) {
+    if (paused == std::exchange(paused_, paused)) {
+        return;
+    }
+    input_.cancelTouch();
+    window_.display().invalidate();
+    if (const auto& handler = paused ? shell_.onPause : shell_.onResume) {
+        handler();
+    }
+}
+
+} // namespace platform::sdl

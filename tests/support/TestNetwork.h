@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/Json.h"
+#include "platform/Network.h"
+#include "protocol/Protocol.h"
+
+#include <functional>
+#include <limits>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+class GameServer;
+}
+
+namespace support {
+
+using protocol::Request;
+
+/// A request as the game sent it; a resend is another one.
+struct Sent {
+    Request kind;
+    platform::HttpRequest request;
+
+    /// The value of a form variable; empty when it was not sent.
+    std::string operator[](std::string_view variable) const;
+};
+
+/// One player's line to the server. Left alone, it answers each request before the next display frame, in order.
+class TestNetwork final : public platform::Network {
+public:
+    enum class Fate { Arrives, RequestLost, AnswerLost, RequestHeld, AnswerHeld };
+
+    static constexpr int always = std::numeric_limits<int>::max();
+
+    explicit TestNetwork(backend::GameServer& server) : server_(server) {}
+
+    // Each of these treats the next `times` requests of a kind, after those that earlier calls treat.
+
+    /// The server never sees it, and the connection fails.
+    void loseRequests(Request kind, int times = 1) { add(kind, {times, Fate::RequestLost}); }
+    /// The server carries it out, but the connection fails.
+    void loseAnswers(Request kind, int times = 1) { add(kind, {times, Fate::AnswerLost}); }
+    /// The server sees it only after `release`.
+    void holdRequests(Request kind, int times = always) { add(kind, {times, Fate::RequestHeld}); }
+    /// The server carries it out, but the game hears only after `release`.
+    void holdAnswers(Request kind, int times = always) { add(kind, {times, Fate::AnswerHeld}); }
+    /// The server never sees it; the answer is "error" with this message.
+    void refuse(Request kind, std::string_view message = "", int times = 1);
+    /// The server never sees it; this is the answer.
+    void answerWith(Request kind, std::string body, int times = 1, int status = 200);
+    /// The server carries it out, and `edit` changes the text of its answer.
+    void rewrite(Request kind, std::function<void(std::string& body)> edit, int times = 1);
+
+    /// Stops holding that kind, or every kind; what was held arrives with the next frame.
+    void release(std::optional<Request> kind = {});
+    /// Decides for every request that none of the calls above treats, as for a dead or an erratic network.
+    void setFate(std::function<Fate(const Sent&)> decide) { decide_ = std::move(decide); }
+    /// Makes the network faultless again and releases all that is held.
+    void mend();
+
+    /// All since the last `clearLog`, in order. `Player::start` clears the log once the main map shows.
+    const std::vector<Sent>& sent() const { return log_; }
+    std::vector<Sent> sent(Request kind) const;
+    int count(Request kind) const { return static_cast<int>(sent(kind).size()); }
+    void clearLog() { log_.clear(); }
+    /// Whether a request is under way that is not being held.
+    bool busy() const;
+
+    void post(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> done) override;
+    void deliver(platform::Milliseconds patience) override;
+    void drain() override { underWay_.clear(); }
+
+private:
+    struct Rule {
+        int times = 1;
+        Fate fate = Fate::Arrives;
+        std::optional<platform::HttpResponse> answer;
+        std::function<void(std::string&)> edit;
+    };
+
+    struct Exchange {
+        Sent sent;
+        Rule rule;
+        std::function<void(const platform::HttpResponse&)> done;
+    };
+
+    void add(Request kind, Rule rule) { rules_[kind].push_back(std::move(rule)); }
+    void reachServer(Exchange& exchange);
+
+    backend::GameServer& server_;
+    std::map<Request, std::list<Rule>> rules_;
+    std::function<Fate(const Sent&)> decide_;
+    std::list<Exchange> underWay_;
+    std::vector<Sent> log_;
+};
+
+} // namespace support
