@@ -26,6 +26,7 @@ Popups::~Popups() = default;
 
 void Popups::messageMCOpen(PopupKind kind) {
     if (isFinal()) {
+        payIfLevelUp(kind);
         return;
     }
     messageMCClose();
@@ -42,6 +43,7 @@ void Popups::messageMCClose() {
         return;
     }
     Popup* leaving = current();
+    payIfLevelUp(isMessageFrame_);
     isMessageFrame_.reset();
     messageMC_->gotoAndStop(closedState);
     messageMC_->detach();
@@ -60,6 +62,7 @@ void Popups::turnInto(PopupKind kind) {
         holder_.attach(*messageMC_);
     }
     messageMC_->gotoAndStop(stateOf(kind));
+    payIfLevelUp(kind);
     if (Popup* popup = current()) {
         popup->enter();
     }
@@ -77,6 +80,12 @@ void Popups::raiseGoldShortage(Origin origin) {
 
 bool Popups::shows(PopupKind kind) const {
     return messageMC_->state() == stateOf(kind);
+}
+
+void Popups::payIfLevelUp(std::optional<PopupKind> kind) const {
+    if (kind == PopupKind::LevelUp) {
+        root_.experience.payLevelRewards();
+    }
 }
 
 Popup* Popups::current() const {

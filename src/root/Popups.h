@@ -64,6 +64,8 @@ public:
 private:
     Popup* current() const;
     void tellShown(void (Popup::*event)()) const;
+    /// A level's reward comes with its popup, and is not lost when that is closed early or never gets to open.
+    void payIfLevelUp(std::optional<PopupKind> kind) const;
     bool isFinal() const { return isMessageFrame_ == PopupKind::ConnectionError; }
 
     GameRoot& root_;
