@@ -19,9 +19,13 @@ protected:
         folder_ = mkdtemp(pattern.data());
         std::filesystem::create_directories(folder_ / "layouts");
         std::filesystem::create_directories(folder_ / "pictures");
-        std::ofstream(folder_ / "pictures/dot.svg") << R"(<svg width="20" height="10"></svg>)";
+        addPicture("dot", R"(<svg width="20" height="10"></svg>)");
     }
     ~StageFixture() override { std::filesystem::remove_all(folder_); }
+
+    void addPicture(const std::string& name, const std::string& svg) {
+        std::ofstream(folder_ / "pictures" / (name + ".svg")) << svg;
+    }
 
     /// Shows the element, which is written on the file's second line; further pieces may follow it.
     Element& show(const std::string& element, const std::string& pieces = "") {
