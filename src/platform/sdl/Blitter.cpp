@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace platform::sdl {
 namespace {
@@ -58,45 +60,46 @@ void drawAligned(const Placement& placement, const Area& area, Bitmap& target) {
     }
 }
 
-/// The four neighbours of each of a run of sampling points. Fetching them first lets the mixing run on vectors.
-struct Samples {
-    static constexpr int capacity = 128;
+/// The channels of two pixels side by side, for the processor to work on at once.
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
 
-    void take(int index, const Bitmap& bitmap, std::int64_t u, std::int64_t v) {
-        const auto x = static_cast<int>(u >> 16);
-        const auto y = static_cast<int>(v >> 16);
-        across[index] = static_cast<std::uint32_t>(u >> 8) & 255U;
-        down[index] = static_cast<std::uint32_t>(v >> 8) & 255U;
-        const auto inside = [](int place, int size) {
-            return static_cast<unsigned>(place) < static_cast<unsigned>(size);
-        };
-        if (inside(x, bitmap.width - 1) && inside(y, bitmap.height - 1)) [[likely]] {
-            const Pixel* first = bitmap.row(y) + x;
-            upperLeft[index] = first[0];
-            upperRight[index] = first[1];
-            lowerLeft[index] = first[bitmap.width];
-            lowerRight[index] = first[bitmap.width + 1];
-            return;
-        }
+Channels channelsOf(const Pixel* pair) {
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    std::uint64_t both = 0;
+    std::memcpy(&both, pair, sizeof both);
+    const auto bytes = std::bit_cast<Bytes>(Halves{both, 0});
+    return std::bit_cast<Channels>(
+               __builtin_shufflevector(bytes, bytes, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7)) >>
+           8;
+}
+
+/// The bitmap's colour at a point given in 65536ths of a pixel, mixed from its four neighbours; clear outside.
+Pixel sample(const Bitmap& bitmap, std::int64_t u, std::int64_t v) {
+    const auto x = static_cast<int>(u >> 16);
+    const auto y = static_cast<int>(v >> 16);
+    const auto inside = [](int place, int size) { return static_cast<unsigned>(place) < static_cast<unsigned>(size); };
+    Channels upper;
+    Channels lower;
+    if (inside(x, bitmap.width - 1) && inside(y, bitmap.height - 1)) [[likely]] {
+        upper = channelsOf(bitmap.row(y) + x);
+        lower = channelsOf(bitmap.row(y + 1) + x);
+    } else {
         const auto at = [&](int column, int row) {
             return inside(column, bitmap.width) && inside(row, bitmap.height) ? bitmap.row(row)[column] : 0;
         };
-        upperLeft[index] = at(x, y);
-        upperRight[index] = at(x + 1, y);
-        lowerLeft[index] = at(x, y + 1);
-        lowerRight[index] = at(x + 1, y + 1);
+        const std::array neighbours{at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
+        upper = channelsOf(&neighbours[0]);
+        lower = channelsOf(&neighbours[2]);
     }
-
-    void mix(int count) {
-        for (int index = 0; index < count; ++index) {
-            mixed[index] = between(between(upperLeft[index], upperRight[index], across[index]),
-                                   between(lowerLeft[index], lowerRight[index], across[index]), down[index]);
-        }
-    }
-
-    std::array<Pixel, capacity> upperLeft, upperRight, lowerLeft, lowerRight, mixed;
-    std::array<std::uint32_t, capacity> across, down;
-};
+    const auto mixed = [](Channels from, Channels to, std::int64_t place) {
+        return ((from << 8) + (to - from) * static_cast<std::uint16_t>(place >> 8 & 255)) >> 8;
+    };
+    const Channels pair = mixed(upper, lower, v);
+    const Channels one = mixed(pair, __builtin_shufflevector(pair, pair, 4, 5, 6, 7, 4, 5, 6, 7), u);
+    const auto packed = __builtin_convertvector(one, std::uint8_t __attribute__((vector_size(8))));
+    return std::bit_cast<std::array<Pixel, 2>>(packed)[0];
+}
 
 /// Narrows the columns `first` to `end` to those in which `start + column * step` can lie on a sprite of that size.
 void narrow(std::int64_t start, std::int64_t step, int size, int& first, int& end) {
@@ -118,7 +121,8 @@ void drawTransformed(const Placement& placement, const Area& area, Bitmap& targe
     const std::int64_t stepU = fixed(transform.d / determinant);
     const std::int64_t stepV = fixed(-transform.b / determinant);
 
-    Samples samples;
+    constexpr int runLength = 256;
+    std::array<Pixel, runLength> run;
     for (int y = area.top; y < area.bottom; ++y) {
         const double right = 0.5 - transform.tx;
         const double down = y + 0.5 - transform.ty;
@@ -128,13 +132,12 @@ void drawTransformed(const Placement& placement, const Area& area, Bitmap& targe
         int end = area.right;
         narrow(startU, stepU, bitmap.width, first, end);
         narrow(startV, stepV, bitmap.height, first, end);
-        for (int x = first; x < end; x += Samples::capacity) {
-            const int count = std::min(Samples::capacity, end - x);
+        for (int x = first; x < end; x += runLength) {
+            const int count = std::min(runLength, end - x);
             for (int index = 0; index < count; ++index) {
-                samples.take(index, bitmap, startU + (x + index) * stepU, startV + (x + index) * stepV);
+                run[index] = sample(bitmap, startU + (x + index) * stepU, startV + (x + index) * stepV);
             }
-            samples.mix(count);
-            blend(samples.mixed.data(), target.row(y) + x, count, placement.colour);
+            blend(run.data(), target.row(y) + x, count, placement.colour);
         }
     }
 }

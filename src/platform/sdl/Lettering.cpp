@@ -87,6 +87,10 @@ Sprite letter(Typeface& typeface, const DrawCommand& command, float scale) {
     Bitmap bitmap(ink.width, ink.height);
     if (outline > 0) {
         paint(bitmap, grown(ink, outline), style.outlineColour);
+        // Light strokes look starved inside a dark outline unless their soft edges are filled out.
+        for (std::uint8_t& cover : ink.values) {
+            cover = static_cast<std::uint8_t>(cover + cover * (255 - cover) / 255);
+        }
     }
     paint(bitmap, ink, style.colour);
     return Sprite(bitmap, static_cast<int>(margin));

@@ -1,5 +1,6 @@
 #include "platform/sdl/Typeface.h"
 
+#include "platform/Files.h"
 #include "platform/sdl/Handle.h"
 
 #include <SDL_ttf.h>
@@ -21,7 +22,8 @@ constexpr int measuringSize = 1000;
 /// One font file.
 class Typeface::Face {
 public:
-    explicit Face(const char* file) : measuring_(open(file)), drawing_(open(file)) {
+    explicit Face(const char* file)
+        : bytes_(readFile(file).value_or("")), measuring_(open(file)), drawing_(open(file)) {
         TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
         TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
         TTF_SetFontKerning(drawing_.get(), 0);
@@ -62,14 +64,16 @@ public:
 private:
     using Font = Handle<TTF_Font, TTF_CloseFont>;
 
-    static Font open(const char* file) {
-        Font font(TTF_OpenFont(file, measuringSize));
+    Font open(const std::string& file) const {
+        Font font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, measuringSize));
         if (!font) {
-            fail("cannot open the font");
+            throw std::runtime_error("cannot read the font " + file);
         }
         return font;
     }
 
+    /// Kept in memory, because the library would go back to the file for every glyph.
+    std::string bytes_;
     Font measuring_;
     Font drawing_;
     int points_ = 0;
