@@ -128,6 +128,11 @@ inline constexpr Numbered<ItemId, gameSpecialItemMaxNum + gameMineItemMaxNum + g
     {ItemGroup::Vault, 3},
 }};
 
+constexpr int shopRow(ItemId id) {
+    constexpr Numbered<int, 3> rowsBefore{{0, gameSpecialItemMaxNum, gameSpecialItemMaxNum + gameMineItemMaxNum}};
+    return rowsBefore[static_cast<int>(id.group)] + id.number;
+}
+
 struct GoldPackage {
     std::string_view name;
     Text explanation;

@@ -6,6 +6,7 @@
 #include "economy/Holdings.h"
 #include "economy/PendingCharges.h"
 #include "economy/PlayerRecord.h"
+#include "economy/Purchases.h"
 #include "economy/Upgrades.h"
 #include "economy/Wallet.h"
 #include "platform/Device.h"
@@ -60,6 +61,7 @@ public:
     Experience experience{*this};
     Holdings holdings{*this};
     Upgrades upgrades{*this};
+    Purchases purchases{*this};
     Achievements achievements{*this};
     Countdowns countdowns{*this};
 

@@ -27,6 +27,8 @@ public:
     virtual void saved(const Saved& /*save*/) {}
     /// A countdown ticked while the screen is attached.
     virtual void countdownChanged(const CountdownTick& /*tick*/) {}
+    /// An item or a Gold package was bought above this screen, and its receipt has been put away.
+    virtual void purchaseEnded() {}
 
     /// Also true of the main map under an overlay.
     bool onShow() const { return clip().attached(); }

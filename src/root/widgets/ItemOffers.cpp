@@ -37,8 +37,9 @@ void ItemOffers::show() const {
     }
 }
 
-void ItemOffers::itemBuyProc([[maybe_unused]] int number) const {
+void ItemOffers::itemBuyProc(int number) const {
     root_.sound.gameEffectSound(Effect::Press);
+    root_.purchases.gameItemBuyPopUp({group_, number});
 }
 
 } // namespace game
