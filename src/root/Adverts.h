@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/AdService.h"
+
 namespace game {
 
 class GameRoot;
+
+/// What the main map offers for watching an advert: Cash for a video, or Gold when no video could be loaded.
+enum class AdvertOffer { None, Gold, Cash };
 
 /// The banner, and the advert offer of the main map.
 class Adverts {
@@ -15,9 +20,23 @@ public:
     void bannerHide();
     /// Shows or hides the offer while the main map is up.
     void adVerCheck();
+    /// Takes the offer that shows.
+    void btnMapAd();
 
 private:
+    void rewardedVideoLoad();
+    void loadInterstitial();
+    void onBanner(platform::AdEvent event);
+    void onVideo(platform::AdEvent event);
+    void onInterstitial(platform::AdEvent event);
+    void countReward();
+
     GameRoot& root_;
+    /// `None` until the service has answered the request for a video.
+    AdvertOffer isAdverPossibleNum_ = AdvertOffer::None;
+    bool isBannerViewNum_ = false;
+    /// A full-screen advert has been requested and not closed yet.
+    bool hasInterstitial_ = false;
 };
 
 } // namespace game

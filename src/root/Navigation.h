@@ -24,8 +24,6 @@ enum class StealRoute { StealList, HotPlace };
 /// A flag that only one screen reads and writes belongs to that screen.
 struct Navigation {
     MapLevel gameMainNum = MapLevel::Menu;
-    /// A ready-jewel marker is being collected; the menu buttons and the top bar's Gold button wait for it.
-    bool isMainBtnNum = false;
     /// The machine that the upgrade popup shows.
     int jewelMachineUpgradeNum = 0;
     /// The area of the current or last mining run.

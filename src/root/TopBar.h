@@ -1,5 +1,6 @@
 #pragma once
 
+#include "root/Screens.h"
 #include "root/View.h"
 
 namespace game {
@@ -9,9 +10,13 @@ class TopBar : public View {
 public:
     explicit TopBar(GameRoot& owner);
 
-    /// Writes the level, the Gold and the Cash.
+    /// Writes the level, the nickname, the Gold and the Cash.
     void mainInfoSet();
     void setVisible(bool visible) { clip().setVisible(visible); }
+
+private:
+    void openOverlay(ScreenId overlay);
+    void mcGoldbuy();
 };
 
 } // namespace game

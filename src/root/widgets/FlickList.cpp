@@ -16,6 +16,11 @@ constexpr float snapDistance = 2;
 
 } // namespace
 
+float glideStep(float position, float target) {
+    const float next = position + (target - position) * moveSpeedNum;
+    return std::abs(target - next) <= snapDistance ? target : next;
+}
+
 FlickList::FlickList(platform::Element& strip, float lowestX, float highestX, OnPress onPress)
     : DragList(strip, {lowestX, strip.y(), highestX - lowestX, 0}), onPress_(onPress),
       glide_(strip.stage().scheduler(), [this] { glide(); }) {}
@@ -44,9 +49,9 @@ void FlickList::released() {
 }
 
 void FlickList::glide() {
-    strip_.setX(strip_.x() + (target_ - strip_.x()) * moveSpeedNum);
-    if (std::abs(target_ - strip_.x()) <= snapDistance) {
-        moveTo(target_);
+    strip_.setX(glideStep(strip_.x(), target_));
+    if (strip_.x() == target_) {
+        glide_.stop();
     }
 }
 

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// Where something that glides towards `target` stands one display frame later; it ends exactly there.
+float glideStep(float position, float target);
+
 /// A sideways list that glides on, after a drag, by as much again as it was dragged.
 class FlickList : public DragList {
 public:

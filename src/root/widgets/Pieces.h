@@ -10,6 +10,15 @@ inline void playEffect(platform::Element& effect) { effect.gotoAndPlay(2); }
 inline void stopEffect(platform::Element& effect) { effect.gotoAndStop(1); }
 inline bool isResting(const platform::Element& effect) { return effect.state() == 1; }
 
+/// Keeps a looping effect running, without starting it over, or at rest.
+inline void setEffect(platform::Element& effect, bool running) {
+    if (!running) {
+        stopEffect(effect);
+    } else if (!effect.playing()) {
+        playEffect(effect);
+    }
+}
+
 /// Runs `opened` each time a `pop-in` piece has finished opening.
 inline void onPoppedIn(platform::Element& popIn, platform::Element::Handler opened) {
     popIn.onState(popIn.stateCount(), std::move(opened));

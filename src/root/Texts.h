@@ -1,0 +1,11 @@
+#pragma once
+
+#include "root/Text.h"
+
+/// The texts that more than one screen shows.
+namespace game::texts {
+
+inline constexpr Text jewelVaultFull{"금고가 가득찼습니다! 금고를 업그레이드 하거나 보석을 판매하세요~",
+                                     "The safe is full! Upgrade your vault or sell jewelry~"};
+
+} // namespace game::texts
