@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+constexpr Text goldOffer{"광고를 보고 100Gold를 받으세요!", "Watch the ad and get 100 Gold!"};
+constexpr Text cashOffer{"광고를 보고 1Cash를 받으세요!", "Watch the ad and get 1 Cash!"};
+
 constexpr float yOf(MapLevel level) {
     return level == MapLevel::Menu ? 0 : -platform::stageRect.h;
 }
@@ -66,7 +69,7 @@ void MainMapScreen::showOffer(AdvertOffer offer) {
     platform::Element& button = map_.at("mc_adclip");
     button.setVisible(offer != AdvertOffer::None);
     if (offer != AdvertOffer::None) {
-        button.gotoAndStop(static_cast<int>(offer));
+        button.at("txt_text").setText(root.say(offer == AdvertOffer::Gold ? goldOffer : cashOffer));
         button.at("mc_paytype").gotoAndStop(static_cast<int>(offer));
     }
 }

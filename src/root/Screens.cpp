@@ -44,6 +44,8 @@ void Screens::menuMCClose2() {
     if (overlay_ != ScreenId::None) {
         detach(overlay_);
         root_.adverts.bannerShow();
+        // The language may have changed meanwhile, or a video may have arrived.
+        root_.adverts.adVerCheck();
     }
 }
 
