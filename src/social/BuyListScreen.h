@@ -1,15 +1,20 @@
 #pragma once
 
-#include "root/Screen.h"
+#include "social/MarketScreen.h"
 
 namespace game {
 
-/// Other players' boxes on sale.
-class BuyListScreen : public Screen {
+/// The boxes that other players have on sale, each leading to its seller's stand.
+class BuyListScreen : public MarketScreen {
 public:
     explicit BuyListScreen(GameRoot& owner);
 
     void open() override;
+    void close() override { showWaiting(); }
+
+private:
+    void jewelBuyInit();
+    void btnUserJewelSaleGoProc(int row);
 };
 
 } // namespace game

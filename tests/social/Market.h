@@ -1,0 +1,77 @@
+#pragma once
+
+#include "root/GameRoot.h"
+#include "support/Player.h"
+
+#include <string>
+
+/// The steps that the market's tests share.
+namespace market {
+
+using support::Player;
+using support::Request;
+
+inline constexpr int empty = 1;
+inline constexpr int onSale = 2;
+inline constexpr int sold = 3;
+inline constexpr int inert = 4;
+
+inline constexpr auto longestNickname = "가나다라마바사아자차카타파하거너";
+
+inline std::string box(int number) { return "mc_jewelsalebox" + std::to_string(number); }
+
+inline game::ScreenId screenOf(Player& player) { return player.root().screens.gameMenuNum(); }
+
+/// Straight on the server, as if done in an earlier run.
+inline void putOnSale(Player& seller, int slot, int kind, int count, int price) {
+    seller.post(Request::JewelSellRegister, {{"sl", std::to_string(slot)},
+                                             {"ty", std::to_string(kind)},
+                                             {"cn", std::to_string(count)},
+                                             {"pr", std::to_string(price)}});
+}
+
+inline void goToOwnStand(Player& player) {
+    player.root().flags.isJewelSaleWhoNum = game::Whose::Own;
+    player.root().screens.menuProc(game::ScreenId::SaleStand);
+}
+
+inline void goToBuyList(Player& player) { player.root().screens.menuProc(game::ScreenId::BuyList); }
+
+inline void openOwnStand(Player& player) {
+    player.start();
+    goToOwnStand(player);
+    player.waitFor(box(1));
+}
+
+/// The stand of the first seller on the buy list.
+inline void visitSeller(Player& player) {
+    player.start();
+    goToBuyList(player);
+    player.tapWhenReady("mc_box1.btn_blank");
+    player.waitFor(box(1));
+}
+
+inline void openPage(Player& player, int number) {
+    player.tap(box(number) + ".btn_blank");
+    player.waitUntil([&] { return player.shown("btn_sx") || player.shown("btn_cx"); }, "the popup's page");
+}
+
+/// Buys or collects, and waits for all that follows.
+inline void trade(Player& player, int number) {
+    player.tap(box(number) + ".btn_blank");
+    player.frames(20);
+    player.settle();
+}
+
+/// What a row of digit pictures reads.
+inline std::string digitsOn(Player& player, const std::string& path) {
+    std::string digits;
+    for (const platform::Element* place : player.element(path).children()) {
+        if (place->displayed()) {
+            digits += std::to_string(place->state() - 1);
+        }
+    }
+    return digits;
+}
+
+} // namespace market
