@@ -17,6 +17,12 @@ constexpr Text boughtFirst{"다른 사람이 먼저 구입을 했어요~", "Some
 constexpr Text boughtMeanwhile{"다른 사람이 구입을 했어요~", "Someone else bought it~"};
 constexpr Text tradeFailed{"거래를 마치지 못했어요. 다시 시도해 주세요~", "That did not go through. Please try again~"};
 
+constexpr Text fillACrate{"빈 상자에 보석을 올려 팔아 보세요!", "Fill a crate and sell your jewels!"};
+constexpr Text awaitBuyers{"이제 손님을 기다려 볼까요?", "Now we wait for customers!"};
+constexpr Text collectTakings{"팔렸어요! 상자를 눌러 Gold를 받으세요.", "A sale! Touch the crate for your Gold."};
+constexpr Text welcome{"어서 오세요! 상자를 누르면 살 수 있어요.", "Welcome! Touch a crate to buy it."};
+constexpr Text nothingLeft{"지금은 팔 보석이 없어요. 또 오세요!", "Nothing left to sell. Come again!"};
+
 constexpr int stagedBox = 1;
 constexpr SaleSlot stagedOffer{.status = SaleSlot::Status::OnSale, .typ = 1, .cnt = 50};
 
@@ -128,6 +134,7 @@ void SaleStandScreen::jewelSaleInitSet() {
     for (int number = 1; number <= protocol::saleBoxCount; ++number) {
         box(number).show(root.visit.stand[number], whose());
     }
+    showGreeting();
     if (whose() == Whose::Own && !root.flags.isTutorialSaleNum) {
         root.tutorial.openIfDue(Chapter::SaleStand);
     }
@@ -138,6 +145,24 @@ void SaleStandScreen::showOwner() {
     at("txt_name").setText(owner + std::string(root.say(standOf)));
     at("mc_keeper").gotoAndStop(whose() == Whose::Own ? "own" : "other");
     dress(at("mc_keeper.mc_character"), root.record.cap(), root.record.glasses());
+}
+
+void SaleStandScreen::showGreeting() {
+    const auto hasBox = [this](SaleBox::State state) {
+        for (int number = 1; number <= protocol::saleBoxCount; ++number) {
+            if (box(number).state() == state) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Text greeting = hasBox(SaleBox::State::Empty) ? fillACrate : awaitBuyers;
+    if (whose() == Whose::Other) {
+        greeting = hasBox(SaleBox::State::OnSale) ? welcome : nothingLeft;
+    } else if (hasBox(SaleBox::State::Sold)) {
+        greeting = collectTakings;
+    }
+    at("txt_greeting").setText(root.say(greeting));
 }
 
 void SaleStandScreen::showHoldings() {
@@ -175,6 +200,7 @@ void SaleStandScreen::buy(int number) {
 }
 
 void SaleStandScreen::bought(const Answer& answer) {
+    showGreeting();
     if (answer.ok()) {
         isTouch_ = false;
         showHoldings();

@@ -31,6 +31,7 @@ private:
     void stage(bool loaded);
     void jewelSaleInitSet();
     void showOwner();
+    void showGreeting();
     void showHoldings();
 
     void mcJewelsaleboxProc(int number);
