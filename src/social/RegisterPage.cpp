@@ -145,8 +145,7 @@ void RegisterPage::refresh() {
 
 void RegisterPage::offerRegistration(bool offered) {
     popup_.at("btn_sale").setVisible(offered);
-    platform::Element& blink = popup_.at("btn_sale.mc_effect");
-    hasChoice() ? playEffect(blink) : stopEffect(blink);
+    setEffect(popup_.at("btn_sale.mc_effect"), hasChoice());
 }
 
 } // namespace game

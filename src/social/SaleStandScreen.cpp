@@ -1,6 +1,7 @@
 #include "social/SaleStandScreen.h"
 
 #include "root/GameRoot.h"
+#include "root/Texts.h"
 #include "root/widgets/Pieces.h"
 #include "server/MarketRequests.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr Text standOf{"님의 판매대", "'s stand"};
 constexpr Text stagedOwner{"호갱", "swindler"};
-constexpr Text vaultIsFull{"금고가 가득찼습니다! 금고를 업그레이드 하거나 보석을 판매하세요~",
-                           "The safe is full! Upgrade your vault or sell jewelry~"};
 constexpr Text boughtFirst{"다른 사람이 먼저 구입을 했어요~", "Someone else bought it first~"};
 constexpr Text boughtMeanwhile{"다른 사람이 구입을 했어요~", "Someone else bought it~"};
 constexpr Text tradeFailed{"거래를 마치지 못했어요. 다시 시도해 주세요~", "That did not go through. Please try again~"};
@@ -169,7 +168,8 @@ void SaleStandScreen::showHoldings() {
     const PlayerRecord& record = root.record;
     at("txt_gold").setNumber(record.quorvelGameGoldNum);
     at("txt_cash").setNumber(record.quorvelGameCashNum);
-    at("txt_vault").setText(std::to_string(record.vaultJewelHoldTotalNum()) + "/" + std::to_string(record.vaultMaxNum()));
+    at("txt_vault")
+        .setText(std::to_string(record.vaultJewelHoldTotalNum()) + "/" + std::to_string(record.vaultMaxNum()));
 }
 
 void SaleStandScreen::mcJewelsaleboxProc(int number) {
@@ -187,7 +187,7 @@ void SaleStandScreen::mcJewelsaleboxProc(int number) {
 void SaleStandScreen::buy(int number) {
     const SaleSlot& slot = root.visit.stand[number];
     if (slot.cnt > root.record.jewelRoom()) {
-        message_.show(root.say(vaultIsFull));
+        message_.show(root.say(texts::jewelVaultFull));
     } else if (!root.wallet.canAfford({.gold = slot.price})) {
         root.flags.isShopMenuNum = ShopTab::Gold;
         root.popups.raiseGoldShortage(Origin::SaleStand);

@@ -48,7 +48,6 @@ TEST(BuyList, ShowsTheFirstEightEntriesOfEachAnswerAndCanAlwaysBeLeft) {
             ann.back();
             ann.network().answerWith(Request::JewelBuyLoad, answer);
             goToBuyList(ann);
-            ann.waitFor("btn_x8");
             ann.seconds(1);
             ann.look(picture);
         };

@@ -18,9 +18,13 @@ inline constexpr int inert = 4;
 
 inline constexpr auto longestNickname = "가나다라마바사아자차카타파하거너";
 
-inline std::string box(int number) { return "mc_jewelsalebox" + std::to_string(number); }
+inline std::string box(int number) {
+    return "mc_jewelsalebox" + std::to_string(number);
+}
 
-inline game::ScreenId screenOf(Player& player) { return player.root().screens.gameMenuNum(); }
+inline game::ScreenId screenOf(Player& player) {
+    return player.root().screens.gameMenuNum();
+}
 
 /// Straight on the server, as if done in an earlier run.
 inline void putOnSale(Player& seller, int slot, int kind, int count, int price) {
@@ -30,12 +34,18 @@ inline void putOnSale(Player& seller, int slot, int kind, int count, int price) 
                                              {"pr", std::to_string(price)}});
 }
 
-inline void goToOwnStand(Player& player) {
-    player.root().flags.isJewelSaleWhoNum = game::Whose::Own;
-    player.root().screens.menuProc(game::ScreenId::SaleStand);
+inline void enterBuilding(Player& player, std::string_view building, game::ScreenId screen) {
+    player.waitUntil([&] { return player.state(building) == 1; }, "the end of the building's last press");
+    player.tapWhenReady(building);
+    player.waitUntil([&] { return screenOf(player) == screen; }, "the building's screen");
 }
 
-inline void goToBuyList(Player& player) { player.root().screens.menuProc(game::ScreenId::BuyList); }
+inline void goToOwnStand(Player& player) {
+    enterBuilding(player, "btn_menu7", game::ScreenId::SaleStand);
+}
+inline void goToBuyList(Player& player) {
+    enterBuilding(player, "btn_menu8", game::ScreenId::BuyList);
+}
 
 inline void openOwnStand(Player& player) {
     player.start();
