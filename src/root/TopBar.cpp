@@ -15,7 +15,6 @@ TopBar::TopBar(GameRoot& owner) : View(owner, "top-bar") {
 
 void TopBar::mainInfoSet() {
     at("mc_level").gotoAndStop(root.record.quorvelGameLevelNum);
-    at("txt_nickname").setText(root.record.quorvelGameNickName);
     at("txt_gold").setNumber(root.record.quorvelGameGoldNum);
     at("txt_cash").setNumber(root.record.quorvelGameCashNum);
 }

@@ -10,7 +10,7 @@ class TopBar : public View {
 public:
     explicit TopBar(GameRoot& owner);
 
-    /// Writes the level, the nickname, the Gold and the Cash.
+    /// Writes the level, the Gold and the Cash.
     void mainInfoSet();
     void setVisible(bool visible) { clip().setVisible(visible); }
 

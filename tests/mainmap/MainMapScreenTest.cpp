@@ -16,8 +16,7 @@ Account busyAccount(const World& world, const char* language = "en") {
     for (int kind = 2; kind <= 17; ++kind) {
         endTimes += "," + world.endTime(-1);
     }
-    return {.nickname = "열여섯글자나되는아주긴광부의이름",
-            .language = language,
+    return {.language = language,
             .cash = 1234567,
             .gold = 7654321,
             .level = 18,
