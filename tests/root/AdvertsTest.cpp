@@ -36,7 +36,7 @@ TEST(Adverts, AVideoPaysOneCashWhenWatchedToItsEndUpToTheDailyCap) {
 TEST(Adverts, WithoutAVideoTheOfferIsGoldAndFromTheSeventhOnComesOncePerVisit) {
     for (const Behaviour fullScreen : {Behaviour::Loads, Behaviour::FailsToLoad}) {
         World world;
-        Player ann(world, {.language = fullScreen == Behaviour::Loads ? "ko" : "en"});
+        Player ann(world, Account{.language = fullScreen == Behaviour::Loads ? "ko" : "en"});
         ann.settings.adverts = {Behaviour::Loads, fullScreen, Behaviour::FailsToLoad};
         ann.start();
         ann.look("gold-offer");
