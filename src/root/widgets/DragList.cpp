@@ -14,10 +14,19 @@ DragList::DragList(platform::Element& strip, platform::Rect limits, float tapDis
 
 void DragList::onTap(platform::Element& control, platform::Element::Handler action) {
     control.onTap([this, action = std::move(action)] {
-        if (std::hypot(strip_.x() - pressPosition_.x, strip_.y() - pressPosition_.y) < tapDistance_) {
+        if (stoodStill()) {
             action();
         }
     });
+}
+
+bool DragList::stoodStill() const {
+    return std::hypot(strip_.x() - pressPosition_.x, strip_.y() - pressPosition_.y) < tapDistance_;
+}
+
+void DragList::restAt(platform::Point position) {
+    strip_.setPosition(position);
+    pressPosition_ = position;
 }
 
 void DragList::disarm() {

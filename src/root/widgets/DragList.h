@@ -16,6 +16,11 @@ public:
     /// Runs when the control took both press and release, and the list moved by less than the tap distance.
     void onTap(platform::Element& control, platform::Element::Handler action);
 
+    /// Whether the list is within the tap distance of where the last press found it.
+    bool stoodStill() const;
+    /// Puts the strip there, as if it had never been dragged.
+    void restAt(platform::Point position);
+
     void arm() { armed_ = true; }
     /// The strip stays where it is and follows no finger until it is armed again; taps still count.
     virtual void disarm();

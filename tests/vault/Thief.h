@@ -1,0 +1,75 @@
+#pragma once
+
+#include "root/GameRoot.h"
+#include "support/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+// The touches that the tests of the vault and of stealing have in common.
+namespace support {
+
+inline const std::string longestNickname = "가나다라마바사아자차카타파하거너";
+
+inline game::ScreenId screenOf(Player& player) {
+    return player.root().screens.gameMenuNum();
+}
+
+inline void waitForScreen(Player& player, game::ScreenId screen) {
+    player.waitUntil([&] { return screenOf(player) == screen; }, "another screen");
+}
+
+inline bool heard(Player& player, std::string_view sound) {
+    return std::ranges::count(player.sounds(), sound) > 0;
+}
+
+inline void enterDigits(Player& player, std::string_view digits, const std::string& keyStem = "mc_key") {
+    for (const char digit : digits) {
+        player.tapWhenReady(keyStem + digit);
+        player.frames(3);
+    }
+}
+
+inline void openStealList(Player& player) {
+    player.waitUntil([&] { return player.state("btn_menu5") == 1; }, "the building to come to rest");
+    player.tapWhenReady("btn_menu5");
+    player.waitFor("btn_opensafego");
+}
+
+inline void beginAttempt(Player& player) {
+    player.tap("btn_opensafego");
+    player.waitFor("btn_open");
+}
+
+inline void guess(Player& player, std::string_view digits) {
+    enterDigits(player, digits);
+    player.tap("btn_open");
+}
+
+/// From the list into the cracked vault of the selected target.
+inline void crack(Player& player, std::string_view password = "42") {
+    beginAttempt(player);
+    guess(player, password);
+    waitForScreen(player, game::ScreenId::Vault);
+}
+
+/// As the hot place does when its first board player is chosen.
+inline void comeFromHotPlace(Player& player, int target) {
+    game::GameRoot& root = player.root();
+    root.visit.board(game::HotPlaceBoard::Steal) = {{.uid = target, .level = 1}};
+    root.flags.hotPlaceJewelStealSelectNum = 1;
+    root.flags.isVaultGoNum = game::StealRoute::HotPlace;
+    root.screens.menuProc(game::ScreenId::StealList);
+}
+
+inline bool coolingDown(Player& player) {
+    return player.root().countdowns.stealCooldown().running();
+}
+
+inline int progress(Player& player, game::Achievement achievement) {
+    return player.root().achievements.progress(achievement);
+}
+
+} // namespace support
