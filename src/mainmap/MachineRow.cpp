@@ -14,8 +14,7 @@ constexpr int machineCount = tables::jewelMachineMaxNum;
 constexpr int mineralsOnBelt = 3;
 constexpr float leftmostX = -2140;
 constexpr float unfinishedOpacity = 0.5F;
-constexpr platform::Colour lockedTint{84, 72, 88, 255};
-constexpr platform::Colour noTint{255, 255, 255, 255};
+constexpr platform::Colour lockedTint{104, 96, 120};
 constexpr std::string_view complete = "Complete";
 
 /// The label under which the layout keeps what a machine shows in that state.
@@ -151,7 +150,7 @@ void MachineRow::drawMachine(int kind) {
     part("mc_lock", kind).gotoAndStop(unlocked ? "open" : "locked");
 
     platform::Element& machine = part("mc_jewelmachine", kind);
-    machine.setTint(unlocked ? noTint : lockedTint);
+    machine.setTint(unlocked ? platform::Colour{} : lockedTint);
     setEffect(machine, crafting);
     for (int place = 1; place <= mineralsOnBelt; ++place) {
         machine.at("mc_gem", place).gotoAndStop(crafting ? kind + 1 : 1);

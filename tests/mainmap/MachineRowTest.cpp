@@ -22,10 +22,11 @@ void dragRow(Player& player, float by) {
 TEST(MachineRow, ShowsEachStateOfAMachine) {
     for (const char* language : languages) {
         World world;
-        Player ann(world, {.language = language,
-                           .minerals = {7, 0, 0, 2},
-                           .machines = {10, 3, 2, 1},
-                           .fields = {{"quorvelGameCraftTimeInfo", "0," + world.endTime(70) + "," + world.endTime(-5)}}});
+        Player ann(world,
+                   {.language = language,
+                    .minerals = {7, 0, 0, 2},
+                    .machines = {10, 3, 2, 1},
+                    .fields = {{"quorvelGameCraftTimeInfo", "0," + world.endTime(70) + "," + world.endTime(-5)}}});
         startInWorkshop(ann);
         ann.frames(4);
         ann.look("workshop");
@@ -76,6 +77,8 @@ TEST(MachineRow, CountsDownAndHandsTheJewelOverOnce) {
     startInWorkshop(ann);
     ann.tap("btn_get1");
     world.skipSeconds(45);
+    ann.frames(12);
+    ann.look("workshop-first-craft");
     EXPECT_EQ(ann.text("mc_crafttimer1.txt_time"), "2: 15");
     EXPECT_FLOAT_EQ(ann.element("mc_crafttimer1.mc_bar").scale().x, 0.25F);
     world.skipSeconds(135);
@@ -113,8 +116,8 @@ TEST(MachineRow, ShowsACraftThatEndedUnderAnOverlay) {
 }
 
 TEST(FlickList, GlidesOnByTheDistanceDraggedWithinItsBounds) {
-    const std::pair<float, float> dragsAndTravels[] = {{-4, -4},     {-5, -10},    {-4.5F, -9}, {4.5F, 4.5F},
-                                                       {-100, -200}, {150, 200}};
+    const std::pair<float, float> dragsAndTravels[] = {{-4, -4},     {-5, -10},    {-4.5F, -9},
+                                                       {4.5F, 4.5F}, {-100, -200}, {150, 200}};
     for (const auto& [drag, travel] : dragsAndTravels) {
         World world;
         Player ann(world);
