@@ -56,6 +56,10 @@ struct PlayerRecord {
     int held(Piece piece) const;
     int held(MineItem item) const { return quorvelGameMineItemHoldInfo[static_cast<int>(item)]; }
     int held(VaultItem item) const { return quorvelGameVaultItemHoldInfo[static_cast<int>(item)]; }
+    /// Of a mine item or a vault item.
+    int held(tables::ItemId id) const {
+        return id.group == ItemGroup::Mine ? held(MineItem{id.number}) : held(VaultItem{id.number});
+    }
 
     int vaultJewelHoldTotalNum() const;
     int vaultMaterialHoldTotalNum() const;

@@ -7,5 +7,7 @@ namespace game::texts {
 
 inline constexpr Text jewelVaultFull{"금고가 가득찼습니다! 금고를 업그레이드 하거나 보석을 판매하세요~",
                                      "The safe is full! Upgrade your vault or sell jewelry~"};
+inline constexpr Text holding{"보유:", "HOLD:"};
+inline constexpr Text remainingTime{"남은 시간", "Remain Time"};
 
 } // namespace game::texts

@@ -1,5 +1,6 @@
 #include "root/popups/ShortagePopups.h"
 
+#include "economy/ShopScreen.h"
 #include "root/GameRoot.h"
 
 namespace game {
@@ -46,6 +47,10 @@ void GoldShortagePopup::goToShop() {
     const Origin origin = root.flags.isPrevMessage;
     root.sound.gameEffectSound(Effect::Close);
     root.popups.messageMCClose();
+    if (origin == Origin::Shop) {
+        root.screens.shop().tabBtnProc(ShopTab::Gold);
+        return;
+    }
     // The shop leads back to these three, and otherwise to the main map.
     if (origin == Origin::MiningReady || origin == Origin::StealList || origin == Origin::SaleStand) {
         root.flags.isPrevMessage = origin;

@@ -1,13 +1,9 @@
 #include "root/widgets/ItemOffers.h"
 
 #include "root/GameRoot.h"
+#include "root/Texts.h"
 
 namespace game {
-namespace {
-
-constexpr Text holding{"보유:", "HOLD:"};
-
-} // namespace
 
 ItemOffers::ItemOffers(GameRoot& root, platform::Element& page, ItemGroup group)
     : root_(root), page_(page), group_(group) {
@@ -20,17 +16,13 @@ int ItemOffers::count() const {
     return group_ == ItemGroup::Mine ? tables::gameMineItemMaxNum : tables::gameVaultItemMaxNum;
 }
 
-int ItemOffers::held(int number) const {
-    return group_ == ItemGroup::Mine ? root_.record.held(MineItem{number}) : root_.record.held(VaultItem{number});
-}
-
 void ItemOffers::show() const {
     for (int number = 1; number <= count(); ++number) {
         const tables::Item& item = tables::item({group_, number});
         const platform::Element& card = page_.at("mc_item", number);
         card.at("txt_name").setText(root_.say(item.name));
-        card.at("txt_hold").setText(root_.say(holding));
-        card.at("txt_holdnum").setNumber(held(number));
+        card.at("txt_hold").setText(root_.say(texts::holding));
+        card.at("txt_holdnum").setNumber(root_.record.held(tables::ItemId{group_, number}));
         card.at("mc_paytype").gotoAndStop(static_cast<int>(item.currency));
         card.at("txt_gold").setNumber(item.price);
         card.at("txt_num").setNumber(item.pieces);

@@ -18,7 +18,6 @@ public:
 
 private:
     int count() const;
-    int held(int number) const;
     void itemBuyProc(int number) const;
 
     GameRoot& root_;

@@ -1,18 +1,14 @@
 #include "root/widgets/PassPanel.h"
 
 #include "root/GameRoot.h"
+#include "root/Texts.h"
 
 namespace game {
-namespace {
-
-constexpr Text remainingTime{"남은 시간", "Remain Time"};
-
-} // namespace
 
 void showPass(const GameRoot& root, platform::Element& panel, Pass which) {
     const ProgressTimer& pass = root.countdowns.pass(which);
     panel.setVisible(pass.running());
-    panel.at("txt_holdname1").setText(root.say(remainingTime));
+    panel.at("txt_holdname1").setText(root.say(texts::remainingTime));
     panel.at("txt_hold1").setText(pass.text());
 }
 
