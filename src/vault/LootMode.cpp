@@ -2,15 +2,13 @@
 
 #include "platform/Random.h"
 #include "root/GameRoot.h"
+#include "root/Texts.h"
 #include "root/widgets/Pieces.h"
 
 #include <algorithm>
 
 namespace game {
 namespace {
-
-constexpr Text vaultIsFull{"금고가 가득찼습니다! 금고를 업그레이드 하거나 보석을 판매하세요~",
-                           "The safe is full! Upgrade your vault or sell jewelry~"};
 
 constexpr KindCounts practiceJewels{{1, 1, 1}};
 /// The state in which a box's lid flies open.
@@ -191,7 +189,7 @@ void LootMode::flyToSack(const platform::Element& from, int kind) {
 
 void LootMode::sayVaultIsFull() {
     showCloseButton();
-    message_.show(root_.say(vaultIsFull));
+    message_.show(root_.say(texts::jewelVaultFull));
 }
 
 void LootMode::userJewelGetNumCheck() {

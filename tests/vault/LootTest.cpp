@@ -1,4 +1,6 @@
+#include "vault/PasswordScreen.h"
 #include "vault/Thief.h"
+#include "vault/VaultScreen.h"
 
 namespace {
 
@@ -132,6 +134,35 @@ TEST_F(Loot, IsNotTakenByTheFirstPressAfterADrag) {
     EXPECT_FALSE(heard(ann, "efs_24"));
     ann.tap("mc_jewelok5");
     EXPECT_TRUE(heard(ann, "efs_24"));
+}
+
+TEST_F(Loot, CostsNoCooldownAndNamesNoVictimInThePracticeSteal) {
+    Player ann(world);
+    ann.start();
+    game::GameRoot& root = ann.root();
+    root.flags.isTutorialModeNum = true;
+    root.screens.menuProc(ScreenId::Password);
+    ann.tap("btn_x6");
+    ann.tap("mc_key9");
+    root.screens.password().mcKeyProc(1);
+    root.screens.password().mcKeyProc(2);
+    EXPECT_EQ(ann.state("mc_newpassword.mc_t3"), 2);
+    EXPECT_EQ(ann.state("mc_newpassword.mc_t4"), 3);
+    root.screens.password().btnOpen();
+    waitForScreen(ann, ScreenId::Vault);
+
+    for (const int kind : {2, 1, 3}) {
+        root.screens.vault().loot().takePracticeJewel(kind);
+    }
+    ann.seconds(1);
+    EXPECT_FALSE(ann.shown("btn_x4"));
+    root.screens.vault().loot().showCloseButton();
+    root.flags.isTutorialJewelStealNum = true;
+    root.tutorial.tutoMCClose();
+    ann.tap("btn_x4");
+    EXPECT_EQ(root.record.vaultJewelHoldTotalNum(), 3);
+    EXPECT_FALSE(coolingDown(ann));
+    EXPECT_EQ(ann.network().count(Request::JewelStealLog), 0);
 }
 
 } // namespace
