@@ -62,7 +62,7 @@ TEST(MainMap, OpensTheScreenOfTheFirstBuildingPressed) {
         EXPECT_THAT(ann.sounds(), ElementsAre("efs_3"));
         ann.frames(11);
         EXPECT_EQ(screenOf(ann), static_cast<ScreenId>(screen));
-        EXPECT_FALSE(ann.shown("mc_goldbuy"));
+        EXPECT_FALSE(ann.shown("mc_mainui.mc_goldbuy"));
     }
 }
 
@@ -71,7 +71,7 @@ TEST(MainMap, SlidesBetweenItsLevelsInTenFrames) {
     Player ann(world);
     ann.start();
     ann.tap("btn_switch1");
-    EXPECT_FALSE(ann.shown("mc_goldbuy"));
+    EXPECT_FALSE(ann.shown("mc_mainui.mc_goldbuy"));
     EXPECT_FALSE(ann.shown("mc_adbanner"));
     ann.tap("btn_menu2");
     ann.frames(9);
@@ -84,7 +84,7 @@ TEST(MainMap, SlidesBetweenItsLevelsInTenFrames) {
     ann.back();
     ann.frames(10);
     EXPECT_EQ(ann.element("mc_mainclip").y(), 0);
-    EXPECT_TRUE(ann.shown("mc_goldbuy"));
+    EXPECT_TRUE(ann.shown("mc_mainui.mc_goldbuy"));
     EXPECT_TRUE(ann.shown("mc_adbanner"));
     EXPECT_FALSE(ann.root().quit.isOpen());
     ann.back();
@@ -110,7 +110,7 @@ TEST(MainMap, OpensAtTheWorkshopWhenThePlayerIsSentThere) {
     ann.root().flags.gameMainNum = game::MapLevel::Machines;
     ann.root().screens.menuProc(ScreenId::MainMap);
     EXPECT_TRUE(ann.reachable("mc_upgrade1"));
-    EXPECT_FALSE(ann.shown("mc_goldbuy"));
+    EXPECT_FALSE(ann.shown("mc_mainui.mc_goldbuy"));
     EXPECT_FALSE(ann.shown("mc_adbanner"));
 }
 
@@ -153,9 +153,8 @@ TEST(MainMap, HasNoControlUnderTheBanner) {
 }
 
 TEST(TopBar, OpensTheOverlaysAndTheGoldShop) {
-    for (const auto& [button, screen] : {std::pair{"mc_level", ScreenId::Level},
-                                         {"mc_option", ScreenId::Options},
-                                         {"mc_goldbuy", ScreenId::Shop}}) {
+    for (const auto& [button, screen] :
+         {std::pair{"mc_level", ScreenId::Level}, {"mc_option", ScreenId::Options}, {"mc_goldbuy", ScreenId::Shop}}) {
         World world;
         Player ann(world);
         ann.start();
