@@ -43,7 +43,7 @@ void SaleBox::playCollection(platform::Element::Handler done) {
 }
 
 void SaleBox::whenOver(platform::Element& effect, platform::Element::Handler done) {
-    effect.onState(effect.stateCount(), [box = *this, done = std::move(done)]() mutable {
+    onEffectEnd(effect, [box = *this, done = std::move(done)]() mutable {
         box.goTo(State::Inert);
         done();
     });

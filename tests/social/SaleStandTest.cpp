@@ -129,7 +129,10 @@ TEST_F(SaleStand, SellsOnlyWhatFitsTheVaultAndThePurse) {
     visitSeller(cat);
     trade(cat, 2);
     EXPECT_TRUE(cat.sees("There is not enough Gold."));
-    cat.tap("btn_no3");
+    cat.tap("btn_yes3");
+    EXPECT_EQ(screenOf(cat), ScreenId::Shop);
+    cat.back();
+    cat.waitFor(box(1));
 
     trade(cat, 1);
     EXPECT_TRUE(cat.sees("The safe is full!"));
