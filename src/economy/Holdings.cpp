@@ -91,6 +91,12 @@ void Holdings::specialItemPlusProc(SpecialItem item) {
     }
 }
 
+void Holdings::itemPackagesPlusProc() {
+    addPackage(root_.record.quorvelGameMineItemHoldInfo, tables::gameMineItems);
+    addPackage(root_.record.quorvelGameVaultItemHoldInfo, tables::gameVaultItems);
+    root_.saves.zkQuorvelGameItemSave({.mineItems = true, .vaultItems = true});
+}
+
 void Holdings::JewelBuyProc(int kind) {
     root_.wallet.gameCashMinusProc(tables::kinds[kind].cashPrice);
     gameJewelPlusProc(kind, 1);

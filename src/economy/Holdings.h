@@ -30,6 +30,8 @@ public:
     void mineItemMineMinusProc();
     /// Starts a pass or adds a package.
     void specialItemPlusProc(SpecialItem item);
+    /// Adds the package of mine items and that of vault items, in one save.
+    void itemPackagesPlusProc();
 
     /// Each buys one missing piece at its Cash price; a material counts towards its achievement.
     void JewelBuyProc(int kind);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "root/Text.h"
 #include "root/View.h"
+#include "root/widgets/Keypad.h"
+#include "server/Answer.h"
 
 namespace game {
 
@@ -11,6 +14,18 @@ public:
 
     /// The screen has just been attached.
     void open();
+
+private:
+    enum class Step { Naming, Waiting, Created };
+
+    void showKeypadPage();
+    void showNicknamePage();
+    void createAccount();
+    void accountAnswered(const Answer& answer);
+    void show(Step step, const Text& message);
+
+    Keypad keypad_;
+    Step step_ = Step::Naming;
 };
 
 } // namespace game

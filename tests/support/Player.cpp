@@ -40,12 +40,8 @@ void Player::launch() {
 
 void Player::start() {
     launch();
-    const auto onMainMap = [this] { return root().screens.gameMenuNum() == game::ScreenId::MainMap; };
-    waitUntil([&] { return onMainMap() || reachable("btn_start"); }, "the title's Start button");
-    if (!onMainMap()) {
-        tap("btn_start");
-    }
-    waitUntil(onMainMap, "the main map");
+    tapWhenReady("btn_start");
+    waitUntil([this] { return root().screens.gameMenuNum() == game::ScreenId::MainMap; }, "the main map");
     settle();
     network_.clearLog();
     sounds();

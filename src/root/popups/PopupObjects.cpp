@@ -1,5 +1,8 @@
 #include "root/popups/ConnectionErrorPopup.h"
 #include "root/popups/LevelUpPopup.h"
+#include "root/popups/CouponPopups.h"
+#include "root/popups/EventPopup.h"
+#include "root/popups/HelpViewPopup.h"
 #include "root/popups/MachineUpgradePopup.h"
 #include "root/popups/Popup.h"
 #include "root/popups/PurchasePopups.h"
@@ -18,6 +21,10 @@ std::vector<std::unique_ptr<Popup>> makePopups(GameRoot& root, platform::Element
     popups.push_back(std::make_unique<GoldBuyPopup>(root, messageMC));
     popups.push_back(std::make_unique<GoldBoughtPopup>(root, messageMC));
     popups.push_back(std::make_unique<ConnectionErrorPopup>(root, messageMC));
+    popups.push_back(std::make_unique<HelpViewPopup>(root, messageMC));
+    popups.push_back(std::make_unique<EventPopup>(root, messageMC));
+    popups.push_back(std::make_unique<CouponPopup>(root, messageMC));
+    popups.push_back(std::make_unique<CouponRewardPopup>(root, messageMC));
     return popups;
 }
 
