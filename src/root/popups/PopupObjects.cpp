@@ -6,6 +6,7 @@
 #include "root/popups/MachineUpgradePopup.h"
 #include "root/popups/Popup.h"
 #include "root/popups/PurchasePopups.h"
+#include "root/popups/QuitMiningPopup.h"
 #include "root/popups/ShortagePopups.h"
 
 namespace game {
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<Popup>> makePopups(GameRoot& root, platform::Element
     popups.push_back(std::make_unique<ItemBuyPopup>(root, messageMC));
     popups.push_back(std::make_unique<ItemBoughtPopup>(root, messageMC));
     popups.push_back(std::make_unique<LevelUpPopup>(root, messageMC));
+    popups.push_back(std::make_unique<QuitMiningPopup>(root, messageMC));
     popups.push_back(std::make_unique<GoldBuyPopup>(root, messageMC));
     popups.push_back(std::make_unique<GoldBoughtPopup>(root, messageMC));
     popups.push_back(std::make_unique<ConnectionErrorPopup>(root, messageMC));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "mainmap/mining/ResultPage.h"
+#include "root/Screens.h"
+#include "root/widgets/ItemOffers.h"
+
+namespace game {
+
+/// The mining screen's own popup: the ready page before a run and the result page after it.
+class RunPopup {
+public:
+    enum class State { Closed = 1, Ready, Result, Opening };
+
+    RunPopup(GameRoot& root, platform::Element& popup, const MiningRun& run);
+    RunPopup(const RunPopup&) = delete;
+    RunPopup& operator=(const RunPopup&) = delete;
+
+    State state() const { return State{popup_.state()}; }
+    /// Plays the opening effect, which ends on that page.
+    void open(State page);
+    void close() { show(State::Closed); }
+    /// What the Back key does on either page.
+    void back();
+
+    void mineItemInfoSet() const { offers_.show(); }
+    ResultPage& result() { return result_; }
+
+private:
+    void show(State state) { popup_.gotoAndStop(static_cast<int>(state)); }
+    void showPage();
+    void btnGo();
+    /// The area's cooldown starts afresh whenever the result is left.
+    void leaveResult(ScreenId goal);
+
+    GameRoot& root_;
+    platform::Element& popup_;
+    const MiningRun& run_;
+    ItemOffers offers_;
+    ResultPage result_;
+    State popUpFrame_ = State::Ready;
+};
+
+} // namespace game
