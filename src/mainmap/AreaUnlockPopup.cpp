@@ -34,7 +34,7 @@ AreaUnlockPopup::AreaUnlockPopup(GameRoot& root, platform::Element& popup, std::
     platform::Element& effect = popup_.at("mc_unlockeffect");
     effect.onState(openingState, [this] { openArea(); });
     // The confirmation closes the page. Should it be late or never come, the player need not wait for it.
-    effect.onState(effect.stateCount(), [this] { popup_.at("btn_x").setVisible(true); });
+    onEffectEnd(effect, [this] { popup_.at("btn_x").setVisible(true); });
 }
 
 void AreaUnlockPopup::open(int area) {

@@ -50,13 +50,11 @@ void FieldView::drawHazard(const MiningRun& run, int slot) {
     element.setPosition(obstacle.position);
     element.setMirrored(obstacle.mirrored);
 
-    // Each state has its own animated child, all of one name.
-    platform::Element& animation = *element.children()[static_cast<std::size_t>(element.state() - 1)];
-    const Hazard hazard = run.field().rules().hazard;
-    if (hazard == Hazard::Bomb) {
-        animation.gotoAndStop(obstacle.blast);
-    } else if (hazard == Hazard::Plant && run.running() && isResting(animation) && random_.between(1, snapOdds) == 1) {
-        playEffect(animation);
+    element.at("mc_obstacle").gotoAndStop(obstacle.blast);
+
+    platform::Element& plant = element.at("mc_plant");
+    if (run.running() && plant.displayed() && isResting(plant) && random_.between(1, snapOdds) == 1) {
+        playEffect(plant);
     }
 }
 
