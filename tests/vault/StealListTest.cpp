@@ -126,6 +126,16 @@ TEST_F(StealList, RefusesATargetRobbedTodayUntilTheNextDay) {
     }
 }
 
+TEST_F(StealList, CountsAnItemBoughtFromItsOffers) {
+    Player ann(world, {.gold = 1000});
+    ann.start();
+    openStealList(ann);
+    for (const char* control : {"mc_item2", "btn_yes4", "btn_yes5"}) {
+        ann.tapWhenReady(control);
+    }
+    EXPECT_EQ(ann.text("mc_item2.txt_holdnum"), "10");
+}
+
 TEST_F(StealList, StartsNothingWithoutCandidates) {
     Player ann(world, {.cash = 1});
     ann.start();
