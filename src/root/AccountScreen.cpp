@@ -27,7 +27,7 @@ AccountScreen::AccountScreen(GameRoot& owner)
     : View(owner, "account-screen"), keypad_(root, {clip(), "mc_key", at("mc_password"), at("mc_effect")},
                                              [this] { at("btn_ok").setVisible(keypad_.complete()); }) {
     // The clear key plays the same effect as the opening.
-    onPoppedIn(at("mc_effect"), [this] {
+    onEffectEnd(at("mc_effect"), [this] {
         if (clip().state() == openingState) {
             showKeypadPage();
         }
