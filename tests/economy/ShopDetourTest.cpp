@@ -31,6 +31,17 @@ struct ShopDetour : testing::Test {
     Player ann{world, {.cash = 20, .jewels = {15}, .materials = {3, 3, 3}}};
 };
 
+TEST_F(ShopDetour, LeadsBackToTheReadyPage) {
+    ann.start();
+    ann.tap("btn_menu2");
+    ann.tapWhenReady("mc_minearea1");
+    ann.tapWhenReady("mc_item1");
+    fetchGold(ann);
+    ann.back();
+    EXPECT_EQ(screenOf(ann), ScreenId::Mining);
+    buyOffer(ann, "mc_item1");
+}
+
 TEST_F(ShopDetour, LeadsBackToTheStealListOnlyOnce) {
     ann.start();
     support::openStealList(ann);
