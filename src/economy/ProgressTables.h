@@ -85,6 +85,11 @@ constexpr int missionJewelCount(int level) {
     return byFiveLevels[(level + 4) / 5];
 }
 
+/// The all-clear bonus, in multiples of what the five missions paid.
+inline constexpr int allClearExpFactor = 2;
+inline constexpr int allClearGoldFactor = 10;
+inline constexpr int missionHelpsPerDay = 10;
+
 inline constexpr int achievementMaxNum = 15;
 /// A tier above this one means that all are claimed.
 inline constexpr int achievementLevelMaxNum = 5;

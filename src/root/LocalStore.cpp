@@ -31,6 +31,7 @@ void forEachKey(StoredValues& values, Visitor visitor) {
     visitor("quorvelGameTutorialArray", values.quorvelGameTutorialArray);
     visitor("quorvelGameJewelStealDoneUserArray", values.quorvelGameJewelStealDoneUserArray);
     visitor("gameLanguage", values.gameLanguage);
+    visitor("paidMissionSet", values.paidMissionSet);
 }
 
 /// The store holds numbers, texts and lists of texts.
@@ -132,6 +133,11 @@ void LocalStore::saveIsLanguage(std::string code) {
 
 void LocalStore::saveIsTutorialArray(Chapter chapter) {
     quorvelGameTutorialArray[static_cast<int>(chapter)] = true;
+    write();
+}
+
+void LocalStore::savePaidMissionSet(std::int64_t firstSerial) {
+    paidMissionSet = firstSerial;
     write();
 }
 

@@ -7,6 +7,7 @@
 #include "root/Player.h"
 #include "tutorial/Chapter.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct StoredValues {
     bool isQVSoundNum = true;
     std::string gameLanguage;
     Numbered<bool, chapterCount> quorvelGameTutorialArray;
+    /// The first serial of the last mission set whose all-clear bonus was paid; 0 for none.
+    std::int64_t paidMissionSet = 0;
 
     // End times
     std::string openSafeProgressTimeInfo;
@@ -51,6 +54,7 @@ public:
     void saveIsLanguage(std::string code);
     /// Marks the chapter done.
     void saveIsTutorialArray(Chapter chapter);
+    void savePaidMissionSet(std::int64_t firstSerial);
     void saveIsopenSafeProgressTimeInfoArray(std::string endTime);
     void saveIsHotplaceTimeInfoArray(HotPlaceBoard board, std::string endTime);
     void saveIsDailyBonusNum(bool given);

@@ -27,6 +27,8 @@ struct Answer {
     Outcome outcome = Outcome::Lost;
     /// The `message` of a refusal; see `protocol::refusal`.
     std::string message;
+    /// A refusal whose `result` and `message` are both empty.
+    bool blank = false;
 
     bool ok() const { return outcome == Outcome::Ok; }
     bool refused() const { return outcome == Outcome::Refused; }

@@ -1,6 +1,7 @@
 #include "server/MarketRequests.h"
 
 #include "root/GameRoot.h"
+#include "server/KeptList.h"
 
 #include <utility>
 
@@ -48,17 +49,6 @@ std::vector<BuyListEntry> readBuyList(const AnswerField& body) {
         list.push_back({{entry["uid"].amount(), entry["nick"].text()}, offer.typ, offer.cnt, offer.price});
     }
     return list;
-}
-
-/// A list that comes for a visit that is over would replace the one on show, so it is dropped.
-template <typename List>
-auto keepingIn(List& kept, const Screens& screens, AnswerHandler done) {
-    return screens.duringThisVisit([&kept, done = std::move(done)](const Answer& answer, const List& list) {
-        if (answer.ok()) {
-            kept = list;
-        }
-        done(answer);
-    });
 }
 
 } // namespace

@@ -28,7 +28,8 @@ Answer readAnswer(const std::string& body, const std::function<void(const Answer
         return {Answer::Outcome::Faulty};
     }
     if (*result != protocol::result::ok) {
-        return {Answer::Outcome::Refused, json["message"].text().value_or("")};
+        const std::string message = json["message"].text().value_or("");
+        return {Answer::Outcome::Refused, message, result->empty() && message.empty()};
     }
     bool faulty = false;
     if (reader) {

@@ -19,7 +19,7 @@ void showEntry(platform::Element& box, const BuyListEntry& entry) {
 
 } // namespace
 
-BuyListScreen::BuyListScreen(GameRoot& owner) : MarketScreen(owner, "buy-list-screen") {
+BuyListScreen::BuyListScreen(GameRoot& owner) : FetchedScreen(owner, "buy-list-screen") {
     at("btn_x8").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "social/MarketScreen.h"
+#include "social/FetchedScreen.h"
 
 namespace game {
 
 /// The boxes that other players have on sale, each leading to its seller's stand.
-class BuyListScreen : public MarketScreen {
+class BuyListScreen : public FetchedScreen {
 public:
     explicit BuyListScreen(GameRoot& owner);
 

@@ -28,7 +28,7 @@ constexpr SaleSlot stagedOffer{.status = SaleSlot::Status::OnSale, .typ = 1, .cn
 } // namespace
 
 SaleStandScreen::SaleStandScreen(GameRoot& owner)
-    : MarketScreen(owner, "sale-stand-screen"),
+    : FetchedScreen(owner, "sale-stand-screen"),
       popup_(owner, at("mc_jewelsalepopup"),
              {.sell = [this](int number, const SaleSlot& offer) { sell(number, offer); },
               .withdraw = [this](int number) { withdraw(number); }}),

@@ -2,14 +2,14 @@
 
 #include "root/widgets/TextMessageClip.h"
 #include "server/Answer.h"
-#include "social/MarketScreen.h"
+#include "social/FetchedScreen.h"
 #include "social/SaleBox.h"
 #include "social/SalePopup.h"
 
 namespace game {
 
 /// The four boxes of the player's own stand or of another player's.
-class SaleStandScreen : public MarketScreen {
+class SaleStandScreen : public FetchedScreen {
 public:
     explicit SaleStandScreen(GameRoot& owner);
 

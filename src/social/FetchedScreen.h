@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// A screen of the market: it shows its scenery while the server is asked, and its page once the answer is there.
-class MarketScreen : public Screen {
+/// A screen that shows its scenery while the server is asked, and its page once the answer is there.
+class FetchedScreen : public Screen {
 protected:
     using Screen::Screen;
 

@@ -1,14 +1,14 @@
-#include "social/MarketScreen.h"
+#include "social/FetchedScreen.h"
 
 namespace game {
 
-void MarketScreen::showWaiting() {
+void FetchedScreen::showWaiting() {
     clip().gotoAndStop(waitingState);
     at("mc_waiting").reset();
     at("mc_failed").setVisible(false);
 }
 
-void MarketScreen::showFailure() {
+void FetchedScreen::showFailure() {
     clip().gotoAndStop(waitingState);
     at("mc_waiting").setVisible(false);
     at("mc_failed").setVisible(true);
