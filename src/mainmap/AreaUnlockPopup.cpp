@@ -1,6 +1,7 @@
 #include "mainmap/AreaUnlockPopup.h"
 
 #include "root/GameRoot.h"
+#include "root/Texts.h"
 #include "root/widgets/Pieces.h"
 
 namespace game {
@@ -11,7 +12,7 @@ constexpr int openingState = 22;
 
 /// These two notices are Korean in every language.
 std::string_view noRoomNotice(Piece piece) {
-    return piece.isJewel() ? "금고가 가득찼습니다!" : "재료 금고가 가득찼습니다!";
+    return piece.isJewel() ? "금고가 가득찼습니다!" : texts::materialsFull;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "vault/VaultPopup.h"
 
 #include "root/GameRoot.h"
+#include "root/Texts.h"
 #include "root/widgets/Pieces.h"
 #include "vault/PasswordDisplay.h"
 
@@ -8,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int pageCount = 4;
-constexpr std::string_view materialsFull = "재료 금고가 가득찼습니다!";
 
 } // namespace
 
@@ -30,7 +30,7 @@ VaultPopup::VaultPopup(GameRoot& root, platform::Element& clip)
               .effectStem = "mc_effect",
               .origin = Origin::VaultPopup,
               .shortageSound = Effect::Press,
-              .noRoom = [this](Piece) { upgradePage_.at("txt_message").setText(materialsFull); }}) {
+              .noRoom = [this](Piece) { upgradePage_.at("txt_message").setText(texts::materialsFull); }}) {
     wirePage(Page::DailyBonus, "vaultdailybonus", &VaultPopup::enterDailyBonus);
     wirePage(Page::PasswordChange, "passwordchange", &VaultPopup::enterPasswordChange);
     wirePage(Page::Upgrade, "vaultupgrade", &VaultPopup::enterUpgrade);

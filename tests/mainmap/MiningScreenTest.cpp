@@ -57,19 +57,35 @@ public:
         settle();
     }
 
-    /// Dives as soon as that will bring the load up, and lets go once it hangs on the hook.
-    void hook(Load load) {
-        waitUntil([&] {
+    /// Dives as soon as that will bring the load up, and lets go once it hangs on the hook. False when other things
+    /// lie in the way.
+    bool hook(Load load) {
+        for (int frame = 0; frame < 150; ++frame, frames(1)) {
             MiningRun dive = run();
-            const bool swinging = dive.hook().isCharMove == Move::Swinging;
             for (dive.btnDown(); dive.hook().isCharMove == Move::Diving;) {
                 dive.step();
             }
-            return swinging && dive.hook().load == load;
-        });
-        press("btn_touch");
-        waitUntil([&] { return run().hook().load == load; });
-        release();
+            if (run().hook().isCharMove == Move::Swinging && dive.hook().load == load) {
+                press("btn_touch");
+                waitUntil([&] { return run().hook().load == load; });
+                release();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Starts runs, paying Cash for each further one, until one lets the hook through to the load.
+    void goAndHook(Load load) {
+        for (tap("btn_go"); !hook(load); tap("btn_go")) {
+            quitAndReturn();
+        }
+    }
+
+    void quitAndReturn() {
+        back();
+        tapWhenReady("btn_yes6");
+        choose(run().setup().area);
     }
 
     int cooldown(int area) { return root().countdowns.mineCooldown(area).count(); }
@@ -164,16 +180,16 @@ TEST_F(Mining, TimeRunsOutUnderTheQuitQuestion) {
 }
 
 TEST_F(Mining, QuittingKeepsOnlyTheBoxAndLeavesNothingToTheNextRun) {
-    Miner ann(world, 1, {.cash = 1});
-    ann.tap("btn_go");
-    ann.hook(Load::Box);
+    Miner ann(world, 1, {.cash = 30});
+    ann.goAndHook(Load::Box);
     ann.waitFor("mc_getbonusbox");
     ann.frames(8);
     ann.look("mining-box");
     const game::Prize prize = ann.run().prize();
 
-    ann.hook(Load::Mineral);
+    ASSERT_TRUE(ann.hook(Load::Mineral));
     ann.back();
+    ann.waitFor("btn_yes6");
     ann.waitUntil([&] { return ann.run().hook().catchEffect > game::catchState::gem; });
     ann.tap("btn_yes6");
     EXPECT_EQ(ann.cooldown(1), 180);
@@ -186,11 +202,25 @@ TEST_F(Mining, QuittingKeepsOnlyTheBoxAndLeavesNothingToTheNextRun) {
     EXPECT_EQ(prize.piece ? ann.root().record.held(*prize.piece) : ann.record().gold(), prize.bonusGetNum);
 }
 
+TEST_F(Mining, AFullVaultLosesTheBoxsPieceAndSaysSo) {
+    Miner ann(world, 17, {.cash = 30, .jewels = {200}, .materials = {200}});
+    for (;; ann.quitAndReturn()) {
+        ann.goAndHook(Load::Box);
+        ann.waitFor("mc_getbonusbox");
+        if (ann.run().prize().piece) {
+            break;
+        }
+    }
+    ann.frames(10);
+    ann.look("mining-box-lost");
+    EXPECT_TRUE(ann.sees("safe is full!"));
+    EXPECT_EQ(ann.text("mc_getbonusbox.txt_num"), "+1");
+    EXPECT_EQ(ann.root().record.vaultJewelHoldTotalNum() + ann.root().record.vaultMaterialHoldTotalNum(), 400);
+}
+
 TEST_F(Mining, DynamiteFreesTheHookForOnePiece) {
-    Miner ann(world, 3, {.mineItems = {2}});
-    ann.tap("btn_go");
-    EXPECT_FALSE(ann.shown("btn_blank_item1"));
-    ann.hook(Load::Boulder);
+    Miner ann(world, 3, {.cash = 30, .mineItems = {2}});
+    ann.goAndHook(Load::Boulder);
     ann.frames(3);
     ann.look("mining-dynamite");
     ann.tap("btn_blank_item1");
@@ -198,6 +228,7 @@ TEST_F(Mining, DynamiteFreesTheHookForOnePiece) {
     ann.frames(12);
     EXPECT_EQ(ann.run().hook().isCharMove, Move::Swinging);
     EXPECT_EQ(ann.text("txt_itemnum1"), "1");
+    EXPECT_FALSE(ann.shown("btn_blank_item1"));
 }
 
 TEST_F(Mining, TheTutorialsRunHasNoClockAndNoWayOut) {

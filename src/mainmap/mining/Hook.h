@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// What hangs on the hook. The six from `Boulder` to `Carrier` are in the order of the carried picture's states.
+/// What hangs on the hook. From `Boulder` on they are in the order of the carried picture's states.
 enum class Load { Nothing, Mineral, Boulder, Weight, Walker, Plant, Shell, Carrier, Box, Dynamite };
 
 /// The states of the catch effect, in which the rules count the frames that a catch takes.

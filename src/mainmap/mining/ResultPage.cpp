@@ -66,6 +66,7 @@ void ResultPage::showCounts(const MiningRun& run) {
     page_.at("mc_gem").gotoAndStop(run.setup().area);
     showCount(page_.at("mc_target"), run.field().gemNum, 1);
     showCount(page_.at("mc_current"), caught, 2);
+    page_.at("mc_share.mc_bar").setScaleX(static_cast<float>(caught) / static_cast<float>(run.field().gemNum));
 
     platform::Element& doubled = page_.at("mc_item2effect");
     doubled.setVisible(run.setup().doubleMinerals);

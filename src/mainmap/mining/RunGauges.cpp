@@ -2,10 +2,14 @@
 
 #include "root/widgets/Pieces.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
 constexpr int fuseSeconds = 10;
+/// The run's minerals share this width.
+constexpr float stripWidth = 308;
 
 enum HintState { Ready = 1, Busy };
 
@@ -22,10 +26,14 @@ RunGauges::RunGauges(platform::Element& screen)
 void RunGauges::begin(const MiningRun& run) {
     clock_.setVisible(run.setup().timed);
     strip_.setVisible(true);
+    const int count = run.field().gemNum;
     for (int place = 1; place <= slotCount; ++place) {
-        strip_.at("mc_bg", place).setVisible(place <= run.field().gemNum);
-        strip_.at("mc_bg", place).gotoAndStop(run.setup().area);
+        platform::Element& empty = strip_.at("mc_bg", place);
+        empty.setVisible(place <= count);
+        empty.gotoAndStop(run.setup().area);
+        empty.setX(std::round(stripWidth * ((static_cast<float>(place) - 0.5F) / static_cast<float>(count) - 0.5F)));
         strip_.at("mc_gem", place).setVisible(false);
+        strip_.at("mc_gem", place).setX(empty.x());
     }
     playEffect(hint_.at("mc_effect"));
 }
@@ -47,7 +55,7 @@ void RunGauges::draw(const MiningRun& run, Cues cues) {
     if (cues.has(Cue::MineralCounted)) {
         gemGetView(run);
     }
-    if (cues.has(Cue::Dived)) {
+    if (cues.has(Cue::Dived) || !run.running()) {
         stopEffect(hint_.at("mc_effect"));
     }
     const Hook::Move move = run.hook().isCharMove;
