@@ -80,10 +80,14 @@ int Process::wait() {
     return exitCode_.value_or(-1);
 }
 
-int Process::stop(int signal) {
+void Process::send(int signal) {
     if (running()) {
         kill(pid_, signal);
     }
+}
+
+int Process::stop(int signal) {
+    send(signal);
     return wait();
 }
 

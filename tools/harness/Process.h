@@ -32,6 +32,7 @@ public:
     double peakMegabytes() const;
 
     bool running();
+    void send(int signal);
     /// Waits for the end. Returns the exit code, or -1 when a signal killed the program.
     int wait();
     /// Sends the signal and waits.

@@ -11,7 +11,19 @@
 #include "platform/sdl/SystemShell.h"
 #include "platform/sdl/Window.h"
 
+#include <ctime>
+
 namespace platform::sdl {
+namespace {
+
+/// Unlike SDL's clock this one goes on while the device sleeps, as the countdowns must.
+Milliseconds timeSinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::floor<Milliseconds>(std::chrono::nanoseconds(time.tv_nsec));
+}
+
+} // namespace
 
 /// The services, each declared after those that it uses.
 class RealDevice::Implementation {
@@ -58,8 +70,7 @@ RealDevice::Implementation::Implementation(const Options& options)
       input_(stage_, ads_), services_{stage_, mixer_, store_, http_, shell_, ads_, random_, newLaunchId()} {}
 
 void RealDevice::Implementation::run() {
-    const Uint64 launch = SDL_GetTicks64();
-    const auto now = [launch] { return Milliseconds(SDL_GetTicks64() - launch); };
+    const auto now = [launch = timeSinceBoot()] { return timeSinceBoot() - launch; };
     FrameClock clock;
     DrawList list;
 
@@ -91,6 +102,7 @@ void RealDevice::Implementation::run() {
     }
 
     store_.flush();
+    window_.hide();
     mixer_.stopTrack();
     http_.drain();
 }

@@ -4,14 +4,29 @@
 #include "platform/sdl/Handle.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform::sdl {
 namespace {
 
+/// SDL_image draws the last dash of a curve from points that it has not filled in. In memory that happens to hold
+/// large numbers that is a stray line across the picture; in cleared memory it does no harm.
+void* growCleared(void* block, std::size_t size) {
+    const std::size_t kept = malloc_usable_size(block);
+    auto* grown = static_cast<char*>(std::realloc(block, std::max<std::size_t>(size, 1)));
+    if (grown != nullptr && size > kept) {
+        std::fill(grown + kept, grown + malloc_usable_size(grown), 0);
+    }
+    return grown;
+}
+
 Bitmap stretched(const Picture& picture, int width, int height) {
+    [[maybe_unused]] static const int installed =
+        SDL_SetMemoryFunctions(std::malloc, std::calloc, growCleared, std::free);
     std::string svg = readFile(picture.file).value_or("");
     const std::size_t rootEnd = svg.find('>', svg.find("<svg"));
     if (rootEnd == std::string::npos) {

@@ -19,6 +19,7 @@ public:
 
     /// Draws nothing while the window is hidden.
     void show(const DrawList& list);
+    void hide() { SDL_HideWindow(window_.get()); }
     Display& display() { return *display_; }
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     Viewport viewport() const;
