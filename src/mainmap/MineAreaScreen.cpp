@@ -22,9 +22,9 @@ enum TileState { Locked = 1, Unlocked };
 
 MineAreaScreen::MineAreaScreen(GameRoot& owner)
     : Screen(owner, "mine-area-screen"), strip_(at("mc_mineareaclip")), list_(strip_, lowestX, highestX),
-      unlockPopup_(root, at("mc_mineunlockpupup"), [this] { mineAreaInitSet(); }), parallax_(root.device.stage.scheduler(), [this] {
-          at("mc_sky").setX(std::round((strip_.x() - highestX) * skyShare));
-      }) {
+      unlockPopup_(root, at("mc_mineunlockpupup"), [this] { mineAreaInitSet(); }),
+      parallax_(root.device.stage.scheduler(),
+                [this] { at("mc_sky").setX(std::round((strip_.x() - highestX) * skyShare)); }) {
     for (int area = 1; area <= tables::jewelMachineMaxNum; ++area) {
         list_.onTap(tile(area), [this, area] { mcMineareaProc(area); });
     }

@@ -7,8 +7,9 @@ namespace {
 using Layout = StageFixture;
 
 TEST_F(Layout, ExpandsPiecesRepetitionsAndFormulas) {
-    Element& shelf = show(R"(<shelf count="2" y="7"><text name="inner" w="9" h="9" text="{2 * (3 + 4) // 4}"/></shelf>)",
-                          R"xml(<piece name="shelf" count="5" gap="{count * 10}"><group>
+    Element& shelf =
+        show(R"(<shelf count="2" y="7"><text name="inner" w="9" h="9" text="{2 * (3 + 4) // 4}"/></shelf>)",
+             R"xml(<piece name="shelf" count="5" gap="{count * 10}"><group>
         <repeat n="1..{count}"><text name="t{n}" x="{n * gap - 0.5}" w="9" h="9" text="{pick(n, 'a', 'b')}"/></repeat>
         <if test="{count > 2}"><group name="more"/></if>
         <group name="holder"><slot/></group></group></piece>)xml");

@@ -11,7 +11,8 @@ struct HelpView : testing::Test {
     void comeBack(support::Player& player, int thieves, int helpers) {
         const std::string uid = std::to_string(player.uid());
         for (int number = 1; number <= std::max(thieves, helpers); ++number) {
-            const std::string nickname = number == 2 ? "가나다라마바사아자차카타파하호후" : "Miner " + std::to_string(number);
+            const std::string nickname =
+                number == 2 ? "가나다라마바사아자차카타파하호후" : "Miner " + std::to_string(number);
             support::Player other(world, {.nickname = nickname});
             const std::string tid = std::to_string(other.uid());
             if (number <= thieves) {

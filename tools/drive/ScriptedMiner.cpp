@@ -60,7 +60,8 @@ std::optional<ScriptedMiner::Plan> ScriptedMiner::aim(const MiningRun& run) {
 }
 
 ScriptedMiner::Touch ScriptedMiner::awaitMoment(const MiningRun& run) {
-    const bool mayHaveJumped = run.field().rules().habit == game::Habit::Jumping && run.gameTimeNum() != plannedAtSecond_;
+    const bool mayHaveJumped =
+        run.field().rules().habit == game::Habit::Jumping && run.gameTimeNum() != plannedAtSecond_;
     if (mayHaveJumped || (!plan_ && --pause_ < 0)) {
         plan_ = aim(run);
         plannedAtSecond_ = run.gameTimeNum();

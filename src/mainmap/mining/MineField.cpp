@@ -31,7 +31,8 @@ constexpr int firstMineralSize = 46;
 constexpr Rect blockShape{-23, -4, 46, 40};
 constexpr Rect boxShape{-30, -4, 46, 40};
 /// A carrier keeps to the back of its mineral, which leaves the front open to the hook.
-constexpr Numbered<Rect, 4> hazardShapes{{{-24, -15, 48, 30}, {-20, -21, 40, 42}, {-12, -26, 34, 24}, {-17, -17, 34, 34}}};
+constexpr Numbered<Rect, 4> hazardShapes{
+    {{-24, -15, 48, 30}, {-20, -21, 40, 42}, {-12, -26, 34, 24}, {-17, -17, 34, 34}}};
 
 float draw(Random& random, Span span) {
     return static_cast<float>(random.between(span.lowest, span.highest));
@@ -69,7 +70,8 @@ int firstSlot(int count, auto touched) {
 
 } // namespace
 
-MineField::MineField(int area, Random& random) : rules_(&tables::areaRules[area]), mineralSize_(static_cast<float>(firstMineralSize - (area - 1))) {
+MineField::MineField(int area, Random& random)
+    : rules_(&tables::areaRules[area]), mineralSize_(static_cast<float>(firstMineralSize - (area - 1))) {
     gemNum = random.between(rules_->minerals.lowest, rules_->minerals.highest);
     createNum = random.between(rules_->blocks.lowest, rules_->blocks.highest);
     obstacleNum = random.between(rules_->hazards.lowest, rules_->hazards.highest);
@@ -179,7 +181,8 @@ int MineField::blockAt(const Rect& hook) const {
 }
 
 int MineField::hazardAt(const Rect& hook) const {
-    return firstSlot(obstacleNum, [&](int slot) { return hazards[slot].blast == 1 && hook.overlaps(hazardBody(slot)); });
+    return firstSlot(obstacleNum,
+                     [&](int slot) { return hazards[slot].blast == 1 && hook.overlaps(hazardBody(slot)); });
 }
 
 void MineField::takeMineral(int slot) {

@@ -8,7 +8,8 @@ namespace {
 
 constexpr Text checkConnection{
     "Wifi or 무선인터넷 연결상태를 확인해 주세요! 인터넷 연결 상태 확인 후 게임을 다시 시작해 주세요!",
-    "Please check the Wifi or wireless internet connection! Please check your internet connection and restart the game!"};
+    "Please check the Wifi or wireless internet connection! Please check your internet connection and restart the "
+    "game!"};
 
 } // namespace
 

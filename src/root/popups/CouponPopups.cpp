@@ -5,7 +5,8 @@
 namespace game {
 namespace {
 
-constexpr Text guide{"쿠폰 번호를 입력 후 OK버튼을 터치해 주세요!", "After entering the coupon number, touch the OK button!"};
+constexpr Text guide{"쿠폰 번호를 입력 후 OK버튼을 터치해 주세요!",
+                     "After entering the coupon number, touch the OK button!"};
 constexpr Text enterCode{"쿠폰 번호를 입력해 주세요!", "Please enter a coupon number!"};
 constexpr Text unknownCode{"존재하지 않는 쿠폰번호입니다!", "This coupon number does not exist!"};
 constexpr Text usedCode{"이미 사용된 쿠폰입니다!", "This coupon has already been used!"};
