@@ -1,0 +1,322 @@
+#include "simulation/Simulation.h"
+
+#include "drive/HeadlessApp.h"
+#include "platform/Element.h"
+#include "platform/Stage.h"
+#include "root/GameRoot.h"
+#include "support/Player.h"
+
+#include <array>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace simulation {
+namespace {
+
+using support::Request;
+using Fate = support::TestNetwork::Fate;
+
+constexpr float stageWidth = 800;
+constexpr float stageHeight = 480;
+
+/// The kinds that a hostile network refuses or garbles now and then; account creation and the load are among them.
+constexpr std::array anyKind{
+    Request::IDMake,       Request::DataLoad,      Request::CashPlus,    Request::CashMinus,
+    Request::GoldPlus,     Request::GoldMinus,     Request::DataSave,    Request::TimeSave,
+    Request::ItemSave,     Request::JewelSellLoad, Request::MissionLoad, Request::JewelStealUserLoad,
+    Request::JewelBuyLoad, Request::JewelBuyProc,  Request::MissionDone, Request::ExpLevelUpdate};
+
+/// Controls that lead on from the first screens, the popups and the tutorial; the rest is found by chance.
+constexpr std::array wayOn{"btn_next",  "btn_start", "btn_ok",   "btn_ok2", "btn_yes", "btn_retry",
+                           "btn_close", "btn_exit",  "btn_back", "btn_x",   "mc_key0", "mc_key7"};
+
+template <typename T, int N>
+std::string listed(const game::Numbered<T, N>& list) {
+    std::string text;
+    for (const T& entry : list) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            text += entry.empty() ? "0" : entry;
+        } else {
+            text += std::to_string(static_cast<int>(entry));
+        }
+        text += ',';
+    }
+    text.pop_back();
+    return text;
+}
+
+/// The game's own record, field by field as it travels.
+std::vector<std::pair<std::string, std::string>> wireFields(const game::PlayerRecord& record) {
+    return {
+        {"quorvelGameCashNum", std::to_string(record.quorvelGameCashNum)},
+        {"quorvilGameGoldNum", std::to_string(record.quorvelGameGoldNum)},
+        {"quorvelGameLevelNum", std::to_string(record.quorvelGameLevelNum)},
+        {"quorvelGameExpNum", std::to_string(record.quorvelGameExpNum)},
+        {"costumeEquipInfoArray", listed(record.costumeEquipInfoArray)},
+        {"quorvelGameJewelHoldInfo", listed(record.quorvelGameJewelHoldInfo)},
+        {"quorvelGameMaterialHoldInfo", listed(record.quorvelGameMaterialHoldInfo)},
+        {"quorvelGameGemHoldInfo", listed(record.quorvelGameGemHoldInfo)},
+        {"achievementLevelInfoArray", listed(record.achievementLevelInfoArray)},
+        {"achievementProgressInfoArray", listed(record.achievementProgressInfoArray)},
+        {"quorvelGameVaultPN", record.quorvelGameVaultPN},
+        {"quorvelGameVaultLevelNum", std::to_string(record.quorvelGameVaultLevelNum)},
+        {"quorvelGameCraftInfo", listed(record.quorvelGameCraftInfo)},
+        {"quorvelGameMineItemHoldInfo", listed(record.quorvelGameMineItemHoldInfo)},
+        {"quorvelGameVaultItemHoldInfo", listed(record.quorvelGameVaultItemHoldInfo)},
+        {"costumeCapHoldInfoArray", listed(record.costumeCapHoldInfoArray)},
+        {"costumeGlassesHoldInfoArray", listed(record.costumeGlassesHoldInfoArray)},
+    };
+}
+
+support::Account accountFor(Start start) {
+    if (start == Start::Late) {
+        return {.nickname = "Veteran",
+                .cash = 400,
+                .gold = 2'500'000,
+                .level = 14,
+                .vaultLevel = 6,
+                .password = "4821",
+                .jewels = {40, 30, 22, 15, 12, 9, 7, 5, 4, 3, 2, 2, 1, 1},
+                .materials = {60, 50, 40, 30, 25, 20, 15, 12, 10, 8, 6, 4, 3, 2},
+                .minerals = {20, 18, 16, 14, 12, 10, 8, 6, 5, 4, 3, 2, 1, 1},
+                .machines = {9, 8, 8, 7, 6, 6, 5, 4, 3, 3, 2, 2, 1, 1},
+                .mineItems = {3, 2, 2, 1},
+                .vaultItems = {2, 2, 1, 1, 1}};
+    }
+    return {.nickname = "Miner",
+            .cash = 40,
+            .gold = 6'000,
+            .level = 4,
+            .jewels = {6, 3, 1},
+            .materials = {12, 6, 2},
+            .minerals = {5, 2},
+            .machines = {2, 1, 1},
+            .mineItems = {1, 1},
+            .vaultItems = {1}};
+}
+
+std::string garbled(std::string body, std::mt19937_64& random) {
+    if (body.empty()) {
+        return "{";
+    }
+    switch (std::uniform_int_distribution(0, 4)(random)) {
+    case 0: body.resize(std::uniform_int_distribution<std::size_t>(0, body.size() - 1)(random)); break;
+    case 1: body[std::uniform_int_distribution<std::size_t>(0, body.size() - 1)(random)] = '-'; break;
+    case 2:
+        for (char& letter : body) {
+            if (letter >= '0' && letter <= '9') {
+                letter = '9';
+            }
+        }
+        break;
+    case 3: body = R"({"result":"ok"})"; break;
+    default: body = "<html>busy</html>"; break;
+    }
+    return body;
+}
+
+class Monkey {
+public:
+    Monkey(const Run& run, support::World& world)
+        : run_(run), world_(world), random_(run.seed),
+          player_(run.start == Start::EmptyDevice ? std::make_unique<support::Player>(world, support::EmptyDevice{})
+                                                  : std::make_unique<support::Player>(world, accountFor(run.start))) {}
+
+    std::string play() {
+        player_->network().setFate([this](const support::Sent&) { return weather(); });
+        player_->launch();
+        for (int action = 0; action < run_.actions; ++action) {
+            act();
+        }
+        player_->network().mend();
+        if (!reachHome()) {
+            return "the main map could not be reached again; the stage holds " + player_->tree();
+        }
+        if (run_.weather == Weather::Lossy) {
+            return recordDifference();
+        }
+        return {};
+    }
+
+private:
+    int roll(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
+
+    Fate weather() {
+        const int chance = roll(100);
+        if (chance < 8) {
+            return Fate::RequestLost;
+        }
+        if (chance < 16) {
+            return Fate::AnswerLost;
+        }
+        if (chance < 20) {
+            return Fate::RequestHeld;
+        }
+        if (chance < 25) {
+            return Fate::AnswerHeld;
+        }
+        return Fate::Arrives;
+    }
+
+    platform::Point anywhere() {
+        return {static_cast<float>(roll(static_cast<int>(stageWidth))),
+                static_cast<float>(roll(static_cast<int>(stageHeight)))};
+    }
+
+    /// Every displayed element that answers a touch, in the order of the tree.
+    std::vector<platform::Element*> touchables() {
+        std::vector<platform::Element*> found;
+        std::vector<platform::Element*> open{&player_->stage().root()};
+        while (!open.empty()) {
+            platform::Element* element = open.back();
+            open.pop_back();
+            if (!element->displayed()) {
+                continue;
+            }
+            if (element->hasTouchHandler()) {
+                found.push_back(element);
+            }
+            open.insert(open.end(), element->children().begin(), element->children().end());
+        }
+        return found;
+    }
+
+    void tapSomething() {
+        const std::vector<platform::Element*> candidates = touchables();
+        if (!candidates.empty()) {
+            player_->tap(candidates[roll(static_cast<int>(candidates.size()))]->bounds().centre());
+        }
+    }
+
+    void act() {
+        if (!player_->running()) {
+            player_->launch();
+            return;
+        }
+        support::TestNetwork& network = player_->network();
+        if (run_.weather == Weather::Hostile && roll(100) < 6) {
+            const Request kind = anyKind[roll(static_cast<int>(anyKind.size()))];
+            if (roll(2) == 0) {
+                network.refuse(kind, roll(2) == 0 ? "" : "Busy");
+            } else {
+                network.rewrite(kind, [this](std::string& body) { body = garbled(body, random_); });
+            }
+        }
+        if (roll(100) < 6) {
+            network.release();
+        }
+        const int chance = roll(100);
+        if (chance < 40) {
+            tapSomething();
+            player_->frames(1 + roll(20));
+        } else if (chance < 48) {
+            player_->tap(anywhere());
+            player_->frames(1 + roll(10));
+        } else if (chance < 55) {
+            player_->drag(anywhere(), anywhere(), 2 + roll(8));
+        } else if (chance < 62) {
+            player_->back();
+            player_->frames(1 + roll(15));
+        } else if (chance < 66) {
+            static constexpr std::array texts{"07", "Ann", "가나다", "1234", "광부", "Quorvel Mine!!", ""};
+            player_->app().type(texts[roll(static_cast<int>(texts.size()))]);
+        } else if (chance < 69) {
+            player_->pause();
+            player_->frames(1 + roll(60));
+            player_->resume();
+        } else if (chance < 71) {
+            player_->quit();
+            world_.skipSeconds(roll(900));
+            player_->launch();
+        } else if (chance < 73) {
+            world_.skipSeconds(1 + roll(600));
+        } else {
+            player_->frames(1 + roll(90));
+        }
+    }
+
+    bool home() {
+        game::GameRoot& root = player_->root();
+        return root.screens.gameMenuNum() == game::ScreenId::MainMap && !root.popups.isOpen() &&
+               player_->shown("mc_mainui");
+    }
+
+    /// With the network well again, leads the player home as a patient player would: Back, the controls that lead
+    /// on, and what else there is to touch. The connection-error popup is a home too: it ends the app, which the
+    /// player starts again.
+    bool reachHome() {
+        for (int round = 0; round < 120; ++round) {
+            if (!player_->running()) {
+                player_->launch();
+            }
+            player_->frames(45);
+            if (!player_->running()) {
+                continue;
+            }
+            if (home()) {
+                return true;
+            }
+            if (player_->root().popups.shows(game::PopupKind::ConnectionError)) {
+                player_->tap("btn_yes10");
+                continue;
+            }
+            if (player_->shown("txt_createname2") && roll(2) == 0) {
+                player_->tap("txt_createname2");
+                player_->app().type("Sim" + std::to_string(run_.seed % 1000));
+            }
+            if (round % 4 == 3) {
+                player_->back();
+                continue;
+            }
+            const std::vector<platform::Element*> candidates = touchables();
+            std::vector<platform::Element*> onward;
+            for (platform::Element* element : candidates) {
+                if (std::ranges::count(wayOn, element->name()) > 0) {
+                    onward.push_back(element);
+                }
+            }
+            const std::vector<platform::Element*>& pick = onward.empty() || roll(3) == 0 ? candidates : onward;
+            if (!pick.empty()) {
+                player_->tap(pick[roll(static_cast<int>(pick.size()))]->bounds().centre());
+            }
+        }
+        return false;
+    }
+
+    std::string recordDifference() {
+        player_->settle();
+        const auto ours = wireFields(player_->root().record);
+        const support::ServerRecord theirs = player_->record();
+        std::ostringstream differences;
+        for (const auto& [field, value] : ours) {
+            const std::string stored = theirs.text(field);
+            if (stored != value) {
+                differences << field << ": the game has " << value << ", the server " << stored << "; ";
+            }
+        }
+        return differences.str();
+    }
+
+    const Run& run_;
+    support::World& world_;
+    std::mt19937_64 random_;
+    std::unique_ptr<support::Player> player_;
+};
+
+} // namespace
+
+std::string play(const Run& run) {
+    support::World world(
+        {.residents = backend::usualResidentCount, .seed = run.seed, .detectsRepeats = run.detectsRepeats});
+    std::string failure;
+    try {
+        failure = Monkey(run, world).play();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    return failure.empty() ? failure : "seed " + std::to_string(run.seed) + ": " + failure;
+}
+
+} // namespace simulation
