@@ -1,5 +1,9 @@
+#include "app/Settings.h"
 #include "platform/LayoutError.h"
+#include "platform/Layouts.h"
 #include "platform/StageFixture.h"
+
+#include <set>
 
 namespace platform {
 namespace {
@@ -43,6 +47,33 @@ TEST_F(Layout, NamesTheFileAndLineOfAFault) {
     Element& clip = show("<clip name='door' states='3'/>");
     EXPECT_THAT([&] { clip.gotoAndStop("open"); },
                 testing::ThrowsMessage<LayoutError>(testing::HasSubstr("door has no label open")));
+}
+
+void collectTags(const LayoutNode& node, std::set<std::string>& tags) {
+    tags.insert(node.tag);
+    for (const LayoutNode& child : node.children) {
+        collectTags(child, tags);
+    }
+}
+
+/// The pieces that screens build by name: those that no other piece uses.
+TEST(GameLayouts, BuildEveryPieceThatCodeBuildsWithItsPictures) {
+    Stage stage(app::assetFolder());
+    std::set<std::string> used;
+    const std::vector<std::string> names = stage.layouts().pieceNames();
+    for (const std::string& name : names) {
+        for (const LayoutNode& child : stage.layouts().piece(name)->children) {
+            collectTags(child, used);
+        }
+    }
+    int built = 0;
+    for (const std::string& name : names) {
+        if (!used.contains(name)) {
+            EXPECT_NO_THROW(stage.build(name)) << name;
+            ++built;
+        }
+    }
+    EXPECT_GT(built, 20);
 }
 
 } // namespace
