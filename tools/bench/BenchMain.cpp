@@ -1,3 +1,4 @@
+#include "bench/GameBench.h"
 #include "bench/Report.h"
 #include "bench/ServerBench.h"
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(bench::Report&)> benchmarks{
+        {"program", bench::measureProgram},
+        {"screens", bench::measureScreens},
         {"server", bench::measureServer},
     };
 

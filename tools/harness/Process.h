@@ -30,6 +30,7 @@ public:
     std::optional<std::string> readLine();
     std::vector<std::string> readLines();
     double peakMegabytes() const;
+    int pid() const { return pid_; }
 
     bool running();
     void send(int signal);

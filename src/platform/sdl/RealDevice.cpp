@@ -11,10 +11,14 @@
 #include "platform/sdl/SystemShell.h"
 #include "platform/sdl/Window.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 namespace platform::sdl {
 namespace {
+
+constexpr Milliseconds backgroundStep{100};
 
 /// Unlike SDL's clock this one goes on while the device sleeps, as the countdowns must.
 Milliseconds timeSinceBoot() {
@@ -74,15 +78,25 @@ void RealDevice::Implementation::run() {
     FrameClock clock;
     DrawList list;
 
+    // For the benchmark, which times the launch.
+    bool sayFirstPicture = std::getenv("QUORVEL_SAY_FIRST_PICTURE") != nullptr;
     while (!shell_.ended()) {
-        stage_.paint(list);
-        window_.show(list);
-        input_.followFocus(window_.viewport());
+        if (!paused_) {
+            stage_.paint(list);
+            window_.show(list);
+            if (std::exchange(sayFirstPicture, false)) {
+                std::cout << "first picture" << std::endl;
+            }
+            input_.followFocus(window_.viewport());
+        }
         store_.flush();
 
-        // Events are handled as they come, but the stage is drawn only once a frame.
+        // Events are handled as they come, but the stage is drawn only once a frame. In the background nothing is
+        // drawn, and the frames and timers are brought up to time every 100 ms.
+        const Milliseconds wake =
+            paused_ ? std::max(clock.nextFrameTime(), now() + backgroundStep) : clock.nextFrameTime();
         SDL_Event event;
-        for (Milliseconds wait; !shell_.ended() && (wait = clock.nextFrameTime() - now()).count() > 0;) {
+        for (Milliseconds wait; !shell_.ended() && (wait = wake - now()).count() > 0;) {
             if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) {
                 handle(event);
             }
