@@ -1,3 +1,4 @@
+#include "bench/MiningBench.h"
 #include "bench/Report.h"
 #include "bench/ServerBench.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(bench::Report&)> benchmarks{
+        {"mining", bench::measureMining},
         {"server", bench::measureServer},
     };
 
