@@ -27,14 +27,8 @@ constexpr int seeds = 20;
 constexpr int slip = 2;
 constexpr int rowFrames = 900;
 
-int perfectRuns(MiningRun::Setup setup, int slipFrames) {
-    int perfect = 0;
-    for (setup.seed = 1; setup.seed <= seeds; ++setup.seed) {
-        MiningRun run(setup);
-        drive::ScriptedMiner(slipFrames, setup.seed).playOut(run);
-        perfect += run.perfect() ? 1 : 0;
-    }
-    return perfect;
+int perfectRuns(const MiningRun::Setup& setup, int slipFrames) {
+    return drive::ScriptedMiner::perfectRuns(setup, slipFrames, seeds);
 }
 
 void measureFairness(Report& report) {
