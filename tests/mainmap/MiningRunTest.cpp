@@ -45,26 +45,20 @@ void haulUp(MiningRun& run) {
     playWhile(run, Move::Held);
 }
 
-int perfectRuns(MiningRun::Setup setup, int slip, int runs) {
-    int perfect = 0;
-    for (setup.seed = 1; setup.seed <= static_cast<unsigned>(runs); ++setup.seed) {
-        MiningRun run(setup);
-        drive::ScriptedMiner(slip, setup.seed).playOut(run);
-        perfect += run.perfect() ? 1 : 0;
-    }
-    return perfect;
-}
+using drive::ScriptedMiner;
 
 TEST(MiningFairness, ExactAimCanClearEveryArea) {
     for (int area = 1; area <= areaCount; ++area) {
-        EXPECT_GE(perfectRuns({.area = area, .dynamite = 10, .speedUp = true, .increaseTime = true}, 0, 3), 1) << area;
+        EXPECT_GE(
+            ScriptedMiner::perfectRuns({.area = area, .dynamite = 10, .speedUp = true, .increaseTime = true}, 0, 3), 1)
+            << area;
     }
 }
 
 TEST(MiningFairness, TheFirstAreaForgivesSlipsAndTheLateOnesDoNot) {
-    EXPECT_GE(perfectRuns({.area = 1}, 2, 20), 15);
+    EXPECT_GE(ScriptedMiner::perfectRuns({.area = 1}, 2, 20), 15);
     for (const int area : {12, 13, 16}) {
-        EXPECT_LE(perfectRuns({.area = area}, 2, 20), 10) << area;
+        EXPECT_LE(ScriptedMiner::perfectRuns({.area = area}, 2, 20), 10) << area;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "bench/GameBench.h"
+#include "bench/MiningBench.h"
 #include "bench/Report.h"
 #include "bench/ServerBench.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(bench::Report&)> benchmarks{
+        {"mining", bench::measureMining},
         {"program", bench::measureProgram},
         {"screens", bench::measureScreens},
         {"server", bench::measureServer},

@@ -121,4 +121,14 @@ void ScriptedMiner::playOut(MiningRun& run) {
     }
 }
 
+int ScriptedMiner::perfectRuns(MiningRun::Setup setup, int slip, int runs) {
+    int perfect = 0;
+    for (setup.seed = 1; setup.seed <= static_cast<unsigned>(runs); ++setup.seed) {
+        MiningRun run(setup);
+        ScriptedMiner(slip, setup.seed).playOut(run);
+        perfect += run.perfect() ? 1 : 0;
+    }
+    return perfect;
+}
+
 } // namespace drive

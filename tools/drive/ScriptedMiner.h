@@ -23,6 +23,8 @@ public:
     void play(const game::MiningRun& run, platform::Stage& stage);
     /// Plays the rules alone to their end, with a second to every 30 frames.
     void playOut(game::MiningRun& run);
+    /// Of so many runs of the rules alone, seeded 1 upward, those that end perfect.
+    static int perfectRuns(game::MiningRun::Setup setup, int slip, int runs);
 
 private:
     /// Press in so many frames, and give up so many frames later.
