@@ -48,6 +48,28 @@ TEST(Adverts, TheBannerCoversNoControlWhereverItShows) {
     EXPECT_THAT(controlsUnderTheBanner(ann), testing::IsEmpty()) << "on the mine-area map";
 }
 
+TEST(Adverts, ReadWellInBothLanguages) {
+    World world;
+    for (const char* language : languages) {
+        Player ann(world, Account{.language = language});
+        ann.start();
+        ann.tapWhenReady("mc_adclip");
+        ann.seconds(2);
+        ann.look("advert-video");
+        ann.tap("btn_adclose");
+        ann.tapWhenReady("btn_adbanner");
+        ann.look("advert-banner-page");
+        ann.tap("btn_adclose");
+
+        Player bob(world, Account{.language = language});
+        bob.settings.adverts = {Behaviour::Loads, Behaviour::Loads, Behaviour::FailsToLoad};
+        bob.start();
+        bob.tapWhenReady("mc_adclip");
+        bob.waitFor("btn_adclose");
+        bob.look("advert-full-screen");
+    }
+}
+
 TEST(Adverts, AVideoPaysOneCashWhenWatchedToItsEndUpToTheDailyCap) {
     World world;
     Player ann(world, {.store = {{"adverCountNum", 8}}});
