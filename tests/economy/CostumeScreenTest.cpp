@@ -70,7 +70,8 @@ TEST_F(Costumes, AreWornWhereverTheMinerAppears) {
     support::Player ann(world,
                         {.level = 2,
                          .exp = game::tables::levels[3].exp - 1,
-                         .fields = {{"costumeCapHoldInfoArray", "1,0,1"}, {"costumeGlassesHoldInfoArray", "0,1"}}});
+                         .fields = {{"costumeCapHoldInfoArray", "1,0,1"}, {"costumeGlassesHoldInfoArray", "0,1"}},
+                         .dailyBonusTaken = false});
     ann.start();
     enter(ann);
     ann.tap("btn_blank3");
@@ -99,9 +100,9 @@ TEST_F(Costumes, AreWornWhereverTheMinerAppears) {
     visit("mc_minearea1", "btn_go", "mc_char");
     ann.back();
 
-    ann.root().experience.gameExpPlusProc(1);
+    ann.tapWhenReady("btn_menu4");
     ann.waitFor("btn_yes7");
-    EXPECT_EQ(dressed("mc_char7"), "c3g2");
+    EXPECT_EQ(dressed("mc_char7"), "c3g2") << "on the level-up that the vault's daily bonus brings";
 }
 
 TEST_F(Costumes, AreNeitherWornNorChargedWhenOnlyTriedOn) {
