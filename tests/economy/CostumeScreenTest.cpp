@@ -66,6 +66,45 @@ TEST_F(Costumes, AreMadeFromBoughtPiecesAndWornOnLeaving) {
     EXPECT_THAT(ann.record().text("quorvelGameMaterialHoldInfo"), StartsWith("0,0,0,0,0,0,0"));
 }
 
+TEST_F(Costumes, AreWornWhereverTheMinerAppears) {
+    support::Player ann(world,
+                        {.level = 2,
+                         .exp = game::tables::levels[3].exp - 1,
+                         .fields = {{"costumeCapHoldInfoArray", "1,0,1"}, {"costumeGlassesHoldInfoArray", "0,1"}},
+                         .dailyBonusTaken = false});
+    ann.start();
+    enter(ann);
+    ann.tap("btn_blank3");
+    ann.tap("btn_menu2");
+    ann.tap("btn_blank2");
+    ann.tap("btn_x15");
+    EXPECT_THAT(worn(ann), StartsWith("3,2"));
+
+    const auto dressed = [&ann](const std::string& miner) {
+        return ann.label(miner + ".mc_cap") + ann.label(miner + ".mc_glasses");
+    };
+    const auto visit = [&](const char* button, const char* sign, const std::string& miner) {
+        ann.tapWhenReady(button);
+        ann.waitFor(sign);
+        EXPECT_EQ(dressed(miner), "c3g2") << miner;
+        ann.back();
+    };
+    EXPECT_EQ(dressed("btn_menu15"), "c3g2");
+    visit("mc_mainui.mc_level", "txt_titlename", "mc_char");
+    visit("btn_menu9", "btn_x9", "mc_character");
+    visit("btn_menu7", "btn_x7", "mc_keeper.mc_character");
+    visit("btn_menu15", "btn_x15", "mc_char");
+    ann.tapWhenReady("btn_menu2");
+    ann.waitFor("mc_minearea1");
+    EXPECT_EQ(dressed("mc_char"), "c3g2") << "on the mine-area map";
+    visit("mc_minearea1", "btn_go", "mc_char");
+    ann.back();
+
+    ann.tapWhenReady("btn_menu4");
+    ann.waitFor("btn_yes7");
+    EXPECT_EQ(dressed("mc_char7"), "c3g2") << "on the level-up that the vault's daily bonus brings";
+}
+
 TEST_F(Costumes, AreNeitherWornNorChargedWhenOnlyTriedOn) {
     support::Player ann(world, {.cash = 1, .materials = {10, 0, 0, 10, 0, 0, 5}});
     ann.start();

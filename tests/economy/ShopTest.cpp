@@ -131,16 +131,24 @@ TEST_F(Shop, TellsATapFromADrag) {
     EXPECT_FALSE(ann.shown("mc_numclip4"));
 }
 
-TEST_F(Shop, CountsAPassDownAndSellsItAgainOnlyAfterwards) {
-    support::Player ann(world, {.cash = 100, .fields = {{"quorvelGameOnedayPssTimeInfo", world.endTime(30)}}});
+TEST_F(Shop, CountsBothPassesDownAndSellsOneAgainOnlyAfterwards) {
+    support::Player ann(
+        world,
+        {.cash = 100, .fields = {{"quorvelGameOnedayPssTimeInfo", world.endTime(30) + "," + world.endTime(3725)}}});
     ann.start();
-    enter(ann);
-    EXPECT_FALSE(ann.shown("mc_itemclip.btn_blank1"));
+    ann.tap("mc_goldbuy");
+    ann.tapWhenReady("mc_tabbtn.btn_blank3");
+    EXPECT_EQ(ann.text("txt_hold2"), "1: 2: 5");
+    for (const char* row : {"1", "2"}) {
+        EXPECT_FALSE(ann.shown(std::string("mc_itemclip.btn_blank") + row));
+    }
     const int left = std::stoi(ann.text("txt_hold1"));
     ann.seconds(2);
     EXPECT_EQ(ann.text("txt_hold1"), std::to_string(left - 2));
+    EXPECT_EQ(ann.text("txt_hold2"), "1: 2: 3");
     ann.seconds(left);
     EXPECT_EQ(ann.text("txt_hold1"), "0");
+    EXPECT_FALSE(ann.shown("mc_itemclip.btn_blank1")) << "the row is for sale again once the tab is next filled";
 
     ann.tap("mc_tabbtn.btn_blank2");
     ann.tap("mc_tabbtn.btn_blank3");
@@ -148,6 +156,22 @@ TEST_F(Shop, CountsAPassDownAndSellsItAgainOnlyAfterwards) {
     ann.seconds(1);
     EXPECT_THAT(ann.text("txt_hold1"), testing::StartsWith("23: 59: 5"));
     EXPECT_FALSE(ann.shown("mc_itemclip.btn_buy1"));
+}
+
+TEST_F(Shop, ShortagesReadWellInBothLanguages) {
+    for (const auto* language : support::languages) {
+        support::Player ann(world, {.language = language, .cash = 19, .gold = 799});
+        ann.start();
+        enter(ann);
+        choose(ann, 6);
+        ann.waitFor("btn_yes3");
+        ann.look("shortage-gold");
+        ann.tap("btn_no3");
+        ann.tap("mc_tabbtn.btn_blank2");
+        ann.tap("mc_goldclip.btn_buy1");
+        ann.waitFor("btn_no2");
+        ann.look("shortage-cash");
+    }
 }
 
 TEST_F(Shop, AnswersItsOwnShortagesWithoutReopening) {

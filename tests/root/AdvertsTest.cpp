@@ -1,3 +1,4 @@
+#include "drive/Inspection.h"
 #include "support/Player.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,61 @@ void watchVideo(Player& player, int seconds) {
     player.seconds(seconds);
     player.tap("btn_adclose");
     player.frames(3);
+}
+
+/// The controls in view that the banner lies over.
+std::vector<std::string> controlsUnderTheBanner(Player& player) {
+    const platform::Element& banner = player.element("mc_adbanner");
+    std::vector<std::string> covered;
+    const std::function<void(const platform::Element&)> visit = [&](const platform::Element& element) {
+        if (!element.displayed() || &element == &banner) {
+            return;
+        }
+        if (element.hasTouchHandler() && drive::viewOf(element).overlaps(banner.bounds())) {
+            covered.push_back(element.name());
+        }
+        for (const platform::Element* child : element.children()) {
+            visit(*child);
+        }
+    };
+    visit(player.stage().root());
+    return covered;
+}
+
+TEST(Adverts, TheBannerCoversNoControlWhereverItShows) {
+    World world({.residents = 6});
+    Player ann(world, {.level = 20, .machines = std::vector<int>(17, 1)});
+    ann.start();
+    ann.waitFor("mc_adclip");
+    ann.waitFor("mc_adbanner");
+    EXPECT_THAT(controlsUnderTheBanner(ann), testing::IsEmpty()) << "on the main map";
+
+    ann.tap("btn_menu2");
+    ann.waitFor("mc_minearea1");
+    ann.waitFor("mc_adbanner");
+    EXPECT_THAT(controlsUnderTheBanner(ann), testing::IsEmpty()) << "on the mine-area map";
+}
+
+TEST(Adverts, ReadWellInBothLanguages) {
+    World world;
+    for (const char* language : languages) {
+        Player ann(world, Account{.language = language});
+        ann.start();
+        ann.tapWhenReady("mc_adclip");
+        ann.seconds(2);
+        ann.look("advert-video");
+        ann.tap("btn_adclose");
+        ann.tapWhenReady("btn_adbanner");
+        ann.look("advert-banner-page");
+        ann.tap("btn_adclose");
+
+        Player bob(world, Account{.language = language});
+        bob.settings.adverts = {Behaviour::Loads, Behaviour::Loads, Behaviour::FailsToLoad};
+        bob.start();
+        bob.tapWhenReady("mc_adclip");
+        bob.waitFor("btn_adclose");
+        bob.look("advert-full-screen");
+    }
 }
 
 TEST(Adverts, AVideoPaysOneCashWhenWatchedToItsEndUpToTheDailyCap) {

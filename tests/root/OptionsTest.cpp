@@ -78,8 +78,17 @@ TEST_F(Options, OpenTheLinksCoverTheTopBarAndCloseAtAnyMoment) {
     ann.waitFor("btn_sound");
 }
 
+/// The server's coupons: "GIFT" and one of each reward type, "TYPE0" to "TYPE7".
+backend::Config couponConfig() {
+    backend::Config config{.coupons = {{"GIFT", 1}}};
+    for (int type = 0; type <= 7; ++type) {
+        config.coupons.emplace("TYPE" + std::to_string(type), type);
+    }
+    return config;
+}
+
 struct Coupons : testing::Test {
-    support::World world{{.config = {.coupons = {{"GIFT", 1}}}}};
+    support::World world{{.config = couponConfig()}};
     support::Player ann{world};
 };
 
@@ -95,10 +104,13 @@ TEST_F(Coupons, GrantTheRewardOfTheirType) {
     for (const Reward& reward : rewards) {
         SCOPED_TRACE(reward.type);
         const support::ServerRecord before = ann.record();
-        ann.network().answerWith(Request::CouponCheck,
-                                 R"({"result": "ok", "cType": ")" + std::to_string(reward.type) + "\"}");
+        if (reward.type > 7) {
+            // A type that this game does not know yet, from a newer server.
+            ann.network().answerWith(Request::CouponCheck,
+                                     R"({"result": "ok", "cType": ")" + std::to_string(reward.type) + "\"}");
+        }
         const bool hadPass = ann.root().countdowns.pass(Pass::Mining).running();
-        sendCoupon(ann, "ANY");
+        sendCoupon(ann, "TYPE" + std::to_string(reward.type));
         ann.seconds(1);
         EXPECT_EQ(ann.shown("mc_itemclip14") ? ann.state("mc_itemclip14") : 0, reward.picture);
         for (const char* language : support::languages) {
