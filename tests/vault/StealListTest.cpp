@@ -7,13 +7,6 @@ using game::ScreenId;
 
 class StealList : public testing::Test {
 protected:
-    static void lookUp(Player& player, int uid) {
-        player.element("txt_usersearchinput").setText("");
-        player.tap("txt_usersearchinput");
-        player.type(std::to_string(uid));
-        player.tap("btn_search");
-        player.settle();
-    }
     static game::UserNum target(Player& player) { return player.root().visit.selectJewelStealUser.uid; }
 
     World world{{.residents = 8}};
@@ -37,7 +30,7 @@ TEST_F(StealList, ShowsEveryState) {
         ann.look("steal-list-cooldown");
         ann.back();
         ann.root().countdowns.oneDayPassProgressUse(game::Pass::Steal);
-        comeFromHotPlace(ann, bob.uid());
+        comeFromHotPlace(ann, bob);
         ann.seconds(1);
         ann.look("steal-list-hot-place");
     }
@@ -166,9 +159,11 @@ TEST_F(StealList, LetsNoLateLookUpChangeTheTargetOfAnAttempt) {
 }
 
 TEST_F(StealList, LeadsBackToTheHotPlaceAlsoWhenItsPlayerIsNotFound) {
+    Player bob(world);
     Player ann(world);
     ann.start();
-    comeFromHotPlace(ann, 999);
+    ann.network().refuse(Request::JewelStealUserSearch);
+    comeFromHotPlace(ann, bob);
     ann.waitFor("mc_nolist");
     ann.look("steal-list-refused");
     ann.tap("btn_x5");
