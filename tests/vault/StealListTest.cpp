@@ -56,6 +56,10 @@ TEST_F(StealList, KeepsItsCandidatesUntilAnAttemptAndFollowsRowsAndLookUps) {
 
     lookUp(ann, ann.uid());
     EXPECT_EQ(ann.network().count(Request::JewelStealUserSearch), 0);
+    ann.element("txt_usersearchinput").setText("");
+    ann.tap("txt_usersearchinput");
+    ann.type("x-3.");
+    EXPECT_EQ(ann.text("txt_usersearchinput"), "3");
     lookUp(ann, 3);
     EXPECT_EQ(ann.text("mc_opensafeusersearview.txt_uid"), "3");
     EXPECT_EQ(ann.state("mc_opensafeuserlist4.mc_select"), 1);
