@@ -89,7 +89,7 @@ TEST_F(Loot, ComesFromRandomBoxesInAnEmptyVaultAndLeadsBackToTheHotPlace) {
     Player bob(world);
     Player ann(world, {.jewels = {199}});
     ann.start();
-    comeFromHotPlace(ann, bob.uid());
+    comeFromHotPlace(ann, bob);
     ann.waitFor("btn_opensafego");
     crack(ann);
     takeAndLeave(ann, {"mc_randombox1", "mc_randombox1", "mc_randombox2", "mc_randombox3"});

@@ -7,13 +7,6 @@ using game::ScreenId;
 
 class StealList : public testing::Test {
 protected:
-    static void lookUp(Player& player, int uid) {
-        player.element("txt_usersearchinput").setText("");
-        player.tap("txt_usersearchinput");
-        player.type(std::to_string(uid));
-        player.tap("btn_search");
-        player.settle();
-    }
     static game::UserNum target(Player& player) { return player.root().visit.selectJewelStealUser.uid; }
 
     World world{{.residents = 8}};
@@ -27,9 +20,20 @@ TEST_F(StealList, ShowsEveryState) {
         openStealList(ann);
         ann.seconds(1);
         ann.look("steal-list");
-        beginAttempt(ann);
+        ann.network().holdAnswers(Request::JewelStealUserDataLoad);
+        ann.tap("btn_opensafego");
+        ann.seconds(1);
+        ann.look("password-waiting");
+        ann.network().release();
+        ann.waitFor("btn_open");
+        ann.network().holdAnswers(Request::JewelStealUserLoad);
         ann.back();
+        ann.seconds(1);
+        ann.look("steal-list-waiting");
+        ann.network().release();
         ann.waitFor("btn_search");
+        lookUp(ann, 9999);
+        ann.look("steal-list-not-found");
         ann.root().store.saveIsJewelStealDoneUserArray(bob.uid());
         lookUp(ann, bob.uid());
         ann.tap("btn_opensaferightnow");
@@ -37,7 +41,7 @@ TEST_F(StealList, ShowsEveryState) {
         ann.look("steal-list-cooldown");
         ann.back();
         ann.root().countdowns.oneDayPassProgressUse(game::Pass::Steal);
-        comeFromHotPlace(ann, bob.uid());
+        comeFromHotPlace(ann, bob);
         ann.seconds(1);
         ann.look("steal-list-hot-place");
     }
@@ -52,6 +56,10 @@ TEST_F(StealList, KeepsItsCandidatesUntilAnAttemptAndFollowsRowsAndLookUps) {
 
     lookUp(ann, ann.uid());
     EXPECT_EQ(ann.network().count(Request::JewelStealUserSearch), 0);
+    ann.element("txt_usersearchinput").setText("");
+    ann.tap("txt_usersearchinput");
+    ann.type("x-3.");
+    EXPECT_EQ(ann.text("txt_usersearchinput"), "3");
     lookUp(ann, 3);
     EXPECT_EQ(ann.text("mc_opensafeusersearview.txt_uid"), "3");
     EXPECT_EQ(ann.state("mc_opensafeuserlist4.mc_select"), 1);
@@ -166,9 +174,11 @@ TEST_F(StealList, LetsNoLateLookUpChangeTheTargetOfAnAttempt) {
 }
 
 TEST_F(StealList, LeadsBackToTheHotPlaceAlsoWhenItsPlayerIsNotFound) {
+    Player bob(world);
     Player ann(world);
     ann.start();
-    comeFromHotPlace(ann, 999);
+    ann.network().refuse(Request::JewelStealUserSearch);
+    comeFromHotPlace(ann, bob);
     ann.waitFor("mc_nolist");
     ann.look("steal-list-refused");
     ann.tap("btn_x5");

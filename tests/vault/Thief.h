@@ -55,13 +55,26 @@ inline void crack(Player& player, std::string_view password = "42") {
     waitForScreen(player, game::ScreenId::Vault);
 }
 
-/// As the hot place does when its first board player is chosen.
-inline void comeFromHotPlace(Player& player, int target) {
-    game::GameRoot& root = player.root();
-    root.visit.board(game::HotPlaceBoard::Steal) = {{.uid = target, .level = 1}};
-    root.flags.hotPlaceJewelStealSelectNum = 1;
-    root.flags.isVaultGoNum = game::StealRoute::HotPlace;
-    root.screens.menuProc(game::ScreenId::StealList);
+/// Chooses the target on the hot place's steal board, where it has just put itself and so stands first. Goes to the
+/// hot place from the main map, or chooses again on coming back to it.
+inline void comeFromHotPlace(Player& player, Player& target) {
+    target.post(Request::HotplaceRegister, {{"ty", "2"}});
+    if (screenOf(player) != game::ScreenId::HotPlace) {
+        player.waitUntil([&] { return player.state("btn_menu14") == 1; }, "the building to come to rest");
+        player.tapWhenReady("btn_menu14");
+        player.waitFor("mc_hotplace1");
+    }
+    player.tap("btn_menu2");
+    player.tapWhenReady("mc_hotplace2.mc_info1");
+}
+
+/// Types the number into the list's look-up field and waits for the answer.
+inline void lookUp(Player& player, int uid) {
+    player.element("txt_usersearchinput").setText("");
+    player.tap("txt_usersearchinput");
+    player.type(std::to_string(uid));
+    player.tap("btn_search");
+    player.settle();
 }
 
 inline bool coolingDown(Player& player) {

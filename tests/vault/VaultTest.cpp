@@ -103,6 +103,27 @@ TEST_F(Vault, PaysTheDailyBonusOnceAServerDay) {
     }
 }
 
+TEST_F(Vault, PaysNoBonusInACrackedVaultButOnTheNextVisitToTheOwn) {
+    Player bob(world, {.jewels = {0, 3}});
+    Player ann(world, {.dailyBonusTaken = false});
+    ann.start();
+    openStealList(ann);
+    crack(ann);
+    ann.seconds(1);
+    EXPECT_FALSE(ann.shown("btn_dx"));
+    ann.tap("mc_jewelok2");
+    ann.tap("mc_randombox1");
+    ann.tap("mc_randombox2");
+    if (ann.shown("mc_specialbox")) {
+        ann.tap("mc_specialbox");
+    }
+    ann.tapWhenReady("btn_x4");
+    ann.tapWhenReady("btn_x5");
+    enter(ann);
+    ann.waitFor("btn_dx");
+    EXPECT_EQ(ann.text("mc_vaultpopup.txt_gold"), "100");
+}
+
 TEST_F(Vault, ChargesEachPasswordChangeOnceEvenBeforeTheAnswers) {
     Player ann(world, {.cash = 29});
     ann.start();
