@@ -123,6 +123,7 @@ void measureMiningFrames(Report& report) {
     }
     report.note("frames measured", static_cast<double>(all.size()));
     report.note("median frame, all areas (ms)", percentile(all, 50));
+    report.note("slowest frame: a run's first, which rasterises its backdrop (ms)", std::ranges::max(all).count());
     report.note("area with the slowest 99th percentile", busiest);
     report.atMost("99th percentile of step and drawing there (ms)", worst, 4);
 }
