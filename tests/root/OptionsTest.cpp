@@ -155,6 +155,7 @@ TEST_F(Coupons, SayWhyTheyAreRefusedAndLetThePlayerTryAgain) {
     };
     EXPECT_EQ(refusalOf("GIFT"), "This coupon has already been used!");
     EXPECT_EQ(refusalOf(" "), "This coupon number does not exist!");
+    EXPECT_EQ(refusalOf(std::string(40, 'W')), "This coupon number does not exist!") << "the field takes 32, legibly";
     ann.network().answerWith(Request::CouponCheck, R"({"result": "ok"})");
     ann.tap("btn_1");
     EXPECT_EQ(refusalOf("GIFT"), "쿠폰번호 오류이거나 사용한 쿠폰입니다!");
