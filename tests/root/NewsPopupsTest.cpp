@@ -93,4 +93,15 @@ TEST(EventPopup, ShowsBothNoticesInThePlayersLanguageAsOftenAsAsked) {
     }
 }
 
+TEST(EventPopup, LeavesOutANoticeThatTheServerLeftEmpty) {
+    support::World world({.config = {.event = {{"EventTitle1En", "Double Gold"}, {"EventNotice1En", "All week."}}}});
+    support::Player ann(world);
+    ann.launch();
+    ann.tapWhenReady("btn_event");
+    ann.waitFor("btn_yes12");
+    ann.look("event-one");
+    EXPECT_TRUE(ann.shown("mc_eventcard12_1"));
+    EXPECT_FALSE(ann.shown("mc_eventcard12_2"));
+}
+
 } // namespace
