@@ -29,9 +29,11 @@ public:
     template <typename Value>
     Value choice(std::string_view name, std::initializer_list<std::pair<std::string_view, Value>> choices) {
         const std::string* given = find(name);
-        for (const auto& [word, value] : choices)
-            if (given == nullptr || *given == word)
+        for (const auto& [word, value] : choices) {
+            if (given == nullptr || *given == word) {
                 return value;
+            }
+        }
         fail(std::string(name) + " cannot be \"" + *given + "\"");
     }
 

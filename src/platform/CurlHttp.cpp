@@ -63,7 +63,7 @@ void CurlHttp::post(HttpRequest request, std::function<void(const HttpResponse&)
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded; charset=UTF-8");
     bool sound = true;
     for (const auto& [name, value] : request.headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = std::string(name).append(": ").append(value);
         sound = sound && line.find_first_of("\r\n") == std::string::npos;
         transfer.headers = curl_slist_append(transfer.headers, line.c_str());
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace platform {
 namespace {
@@ -41,8 +42,8 @@ Element* Finger::targetIn(Element& element, Point point) {
     if (blueprint.masks && !element.box().contains(local)) {
         return nullptr;
     }
-    for (auto child = element.children().rbegin(); child != element.children().rend(); ++child) {
-        if (Element* target = targetIn(**child, local)) {
+    for (Element* child : std::views::reverse(element.children())) {
+        if (Element* target = targetIn(*child, local)) {
             return target;
         }
     }

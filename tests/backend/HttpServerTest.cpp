@@ -86,6 +86,7 @@ TEST_F(Http, LetsExactlyOneWinARaceForABox) {
         sockets.emplace_back(http.port()).send(httpText(rival));
     }
     std::vector<Json> answers;
+    answers.reserve(sockets.size());
     for (Socket& socket : sockets) {
         answers.push_back(parse(socket.receive().value()));
     }

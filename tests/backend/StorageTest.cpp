@@ -92,6 +92,7 @@ TEST_F(Storage, LosesNoAcknowledgedWriteWhenKilledUnderLoad) {
         harness::ServerProcess process(file);
         std::latch allBusy(deviceCount);
         std::vector<std::jthread> devices;
+        devices.reserve(deviceCount);
         for (int device = 0; device < deviceCount; ++device) {
             devices.emplace_back([&, device] {
                 harness::Socket socket(process.port());

@@ -43,7 +43,7 @@ void measureFairness(Report& report) {
             report.note(name + ", two frames early or late, without items", slipping[area]);
         }
     }
-    report.atLeast("area 1, two frames early or late, without items", slipping[1], seeds * 3 / 4);
+    report.atLeast("area 1, two frames early or late, without items", slipping[1], seeds * 3.0 / 4);
     constexpr int lateAreas = 7;
     report.atMost("areas 11 to 17 on average, the same way",
                   std::accumulate(slipping.end() - lateAreas, slipping.end(), 0) / double{lateAreas},

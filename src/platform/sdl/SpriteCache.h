@@ -30,7 +30,7 @@ private:
         float scale;
         bool caret;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): a defaulted comparison
     };
 
     struct Entry {
