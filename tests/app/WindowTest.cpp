@@ -1,4 +1,5 @@
 #include "backend/HttpServer.h"
+#include "drive/DirectNetwork.h"
 #include "harness/Process.h"
 #include "harness/ScratchFolder.h"
 #include "platform/FileStore.h"
@@ -109,6 +110,14 @@ protected:
         return platform::Json::parse(stored.value()).value()["quorvelGameUserKey"].text().value_or("");
     }
 
+    /// The record of the window's account, as the server keeps it.
+    platform::Json storedRecord() {
+        const platform::HttpResponse answer = drive::askServer(
+            world.server(), {std::string(drive::directAddress).append(protocol::path(support::Request::DataLoad)),
+                             {{"key", storedKey()}}});
+        return platform::Json::parse(answer.body).value();
+    }
+
     void pressBack() {
         twin.back();
         const Bitmap after = twinAtRest();
@@ -208,7 +217,9 @@ TEST_P(FirstLaunchWindow, LeadsANewPlayerToTheMainMapThenStraightToTheTitleAndWi
     click("btn_start");
     EXPECT_TRUE(twin.shown("mc_mainui.txt_gold"));
     const std::string key = storedKey();
-    EXPECT_NE(key, "");
+    const platform::Json record = storedRecord();
+    EXPECT_EQ(record["info"][0]["nick"].text(), "Ann");
+    EXPECT_EQ(record["item"][0]["quorvelGameVaultPN"].text(), "07");
     closeWindow();
 
     launch();
