@@ -210,7 +210,7 @@ TEST_P(FirstLaunchWindow, LeadsANewPlayerToTheMainMapThenStraightToTheTitleAndWi
     for (const char* key : {"mc_key0", "mc_key7", "btn_ok"}) {
         click(key);
     }
-    type("Ann");
+    type("광부Ann");
     click("btn_ok2");
     EXPECT_EQ(twin.text("txt_msg2"), "Nice NickName!");
     click("btn_ok2");
@@ -218,7 +218,7 @@ TEST_P(FirstLaunchWindow, LeadsANewPlayerToTheMainMapThenStraightToTheTitleAndWi
     EXPECT_TRUE(twin.shown("mc_mainui.txt_gold"));
     const std::string key = storedKey();
     const platform::Json record = storedRecord();
-    EXPECT_EQ(record["info"][0]["nick"].text(), "Ann");
+    EXPECT_EQ(record["info"][0]["nick"].text(), "광부Ann");
     EXPECT_EQ(record["item"][0]["quorvelGameVaultPN"].text(), "07");
     closeWindow();
 
