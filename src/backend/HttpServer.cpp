@@ -11,6 +11,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <optional>
@@ -171,10 +172,19 @@ private:
     std::string output_;
 };
 
+/// A program that the game starts, such as the browser for a link, must not inherit the port or a player's connection,
+/// or it would go on holding them after the game has ended.
+template <typename Socket>
+Socket keptFromChildren(Socket socket) {
+    ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+    return socket;
+}
+
 tcp::acceptor listenOn(asio::io_context& loop, const HttpServer::Options& options) {
     const std::string port = std::to_string(options.port);
     try {
-        return {loop, tcp::resolver(loop).resolve(options.host, port, tcp::resolver::passive).begin()->endpoint()};
+        return keptFromChildren(tcp::acceptor(
+            loop, tcp::resolver(loop).resolve(options.host, port, tcp::resolver::passive).begin()->endpoint()));
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error("cannot listen on " + options.host + ':' + port + ": " + error.code().message());
     }
@@ -205,7 +215,7 @@ private:
                 pause_.async_wait([this](error_code) { accept(); });
                 return;
             }
-            std::make_shared<Connection>(std::move(socket), batch_, timeout_)->read();
+            std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, timeout_)->read();
             accept();
         });
     }

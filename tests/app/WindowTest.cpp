@@ -1,4 +1,5 @@
 #include "backend/HttpServer.h"
+#include "drive/DirectNetwork.h"
 #include "harness/Process.h"
 #include "harness/ScratchFolder.h"
 #include "platform/FileStore.h"
@@ -29,13 +30,17 @@ constexpr Area wholeScreen{0, 0, screen.width, screen.height};
 /// where the controls are and what the screen should show.
 class RealWindow : public testing::TestWithParam<const char*> {
 protected:
-    RealWindow() {
+    /// The twin has an account, which the window's store shares.
+    RealWindow() : RealWindow(support::Account{}) {
         platform::FileStore store(scratch.file("store"));
         store.open(storeName);
         for (const char* key : {"quorvelGameUserKey", "quorvelGameTutorialArray", "isSaveDateString"}) {
             store.set(key, twin.store().get(key));
         }
     }
+
+    template <typename Device>
+    explicit RealWindow(const Device& device) : twinOnDevice(std::make_unique<support::Player>(world, device)) {}
 
     ~RealWindow() override {
         game.reset();
@@ -46,7 +51,7 @@ protected:
         // The graphics drivers keep memory to the end, which the sanitizers would call leaks.
         game.emplace(std::vector<std::string>{
             "env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + scratch.file("sound"),
-            "ASAN_OPTIONS=detect_leaks=0", GAME_PROGRAM, "--server", server.url(), "--store", scratch.file("store"),
+            "ASAN_OPTIONS=detect_leaks=0", GAME_PROGRAM, "--server", serverAddress, "--store", scratch.file("store"),
             "--lang", "en", "--renderer", GetParam()});
         waitUntil("the window", [this] {
             return xdotool({"search", "--onlyvisible", "--name", "Quorvel Mine", "windowmove", "0", "0", "windowsize",
@@ -79,6 +84,40 @@ protected:
         });
     }
 
+    /// Types into the window as into the twin; the field that has the focus takes it in both.
+    void type(const std::string& text) {
+        twin.type(text);
+        const Bitmap after = twinAtRest();
+        xdotool({"type", "--delay", "50", text});
+        waitUntil("the typed " + text, [&] { return shows(after, wholeScreen); });
+    }
+
+    /// Waits until the window shows what the twin shows once it has come to rest.
+    void expectLikeTwin(const std::string& what) {
+        const Bitmap wanted = twinAtRest();
+        waitUntil(what, [&] { return shows(wanted, wholeScreen); });
+    }
+
+    /// Ends the program as closing its window does.
+    void closeWindow() {
+        twin.quit();
+        game->send(SIGTERM);
+        EXPECT_EQ(game->wait(), 0);
+    }
+
+    std::string storedKey() const {
+        const auto stored = platform::readFile(scratch.file("store/") + storeName + ".json");
+        return platform::Json::parse(stored.value()).value()["quorvelGameUserKey"].text().value_or("");
+    }
+
+    /// The record of the window's account, as the server keeps it.
+    platform::Json storedRecord() {
+        const platform::HttpResponse answer = drive::askServer(
+            world.server(), {std::string(drive::directAddress).append(protocol::path(support::Request::DataLoad)),
+                             {{"key", storedKey()}}});
+        return platform::Json::parse(answer.body).value();
+    }
+
     void pressBack() {
         twin.back();
         const Bitmap after = twinAtRest();
@@ -98,8 +137,10 @@ protected:
 
     harness::ScratchFolder scratch;
     support::World world;
-    support::Player twin{world};
-    backend::HttpServer server{world.server()};
+    std::unique_ptr<support::Player> twinOnDevice;
+    support::Player& twin = *twinOnDevice;
+    std::optional<backend::HttpServer> server{std::in_place, world.server()};
+    const std::string serverAddress = server->url();
     harness::Process xServer{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", scratch.file(""),
                               "-screen", "0",
                               std::to_string(screen.width) + 'x' + std::to_string(screen.height) + "x24"}};
@@ -156,6 +197,49 @@ TEST_P(RealWindow, ShowsTheGameTakesTouchesAndKeysSoundsAndSaves) {
     click("btn_yes");
     EXPECT_EQ(game->wait(), 0);
 }
+
+/// A device that has never held an account.
+class FirstLaunchWindow : public RealWindow {
+protected:
+    FirstLaunchWindow() : RealWindow(support::EmptyDevice{}) {}
+};
+
+TEST_P(FirstLaunchWindow, LeadsANewPlayerToTheMainMapThenStraightToTheTitleAndWithoutAServerToTheEnd) {
+    launch();
+    click("btn_next");
+    for (const char* key : {"mc_key0", "mc_key7", "btn_ok"}) {
+        click(key);
+    }
+    type("광부Ann");
+    click("btn_ok2");
+    EXPECT_EQ(twin.text("txt_msg2"), "Nice NickName!");
+    click("btn_ok2");
+    click("btn_start");
+    EXPECT_TRUE(twin.shown("mc_mainui.txt_gold"));
+    const std::string key = storedKey();
+    const platform::Json record = storedRecord();
+    EXPECT_EQ(record["info"][0]["nick"].text(), "광부Ann");
+    EXPECT_EQ(record["item"][0]["quorvelGameVaultPN"].text(), "07");
+    closeWindow();
+
+    launch();
+    EXPECT_FALSE(twin.shown("btn_next"));
+    expectLikeTwin("the title");
+    EXPECT_EQ(storedKey(), key);
+    click("btn_start");
+    closeWindow();
+
+    server.reset();
+    twin.network().loseRequests(support::Request::DataLoad, support::TestNetwork::always);
+    launch();
+    expectLikeTwin("the connection error");
+    EXPECT_TRUE(twin.shown("btn_yes10"));
+    click("btn_yes10");
+    EXPECT_EQ(game->wait(), 0);
+    EXPECT_EQ(storedKey(), key);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstLaunchWindow, testing::Values("software"), [](const auto& run) { return run.param; });
 
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("software", "gpu"), [](const auto& run) { return run.param; });
 

@@ -1,8 +1,10 @@
 #include "backend/HttpServer.h"
 
 #include "backend/ServerFixture.h"
+#include "harness/Process.h"
 #include "harness/Socket.h"
 
+#include <csignal>
 #include <deque>
 
 namespace backend {
@@ -96,6 +98,16 @@ TEST_F(Http, LetsExactlyOneWinARaceForABox) {
 
 TEST_F(Http, SaysSoWhenItsPortIsTaken) {
     EXPECT_THROW(HttpServer(server(), {.port = http.port()}), std::runtime_error);
+}
+
+TEST_F(Http, LeavesNothingOpenInAProgramStartedMeanwhile) {
+    std::optional<HttpServer> listener(std::in_place, server());
+    const std::uint16_t port = listener->port();
+    harness::Process browser({"sleep", "60"});
+    listener.reset();
+
+    EXPECT_THROW(Socket{port}, std::system_error) << "the port is still open";
+    browser.stop(SIGTERM);
 }
 
 } // namespace
