@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace platform {
 namespace {
@@ -42,8 +41,9 @@ Element* Finger::targetIn(Element& element, Point point) {
     if (blueprint.masks && !element.box().contains(local)) {
         return nullptr;
     }
-    for (Element* child : std::views::reverse(element.children())) {
-        if (Element* target = targetIn(*child, local)) {
+    const std::vector<Element*>& children = element.children();
+    for (std::size_t index = children.size(); index-- > 0;) {
+        if (Element* target = targetIn(*children[index], local)) {
             return target;
         }
     }

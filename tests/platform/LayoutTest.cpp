@@ -40,9 +40,9 @@ TEST_F(Layout, NamesTheFileAndLineOfAFault) {
         {"<test/>", "the piece test contains itself"},
         {"<group x=1/>", "Error parsing"},
     };
-    for (const auto& [tag, problem] : faults) {
-        EXPECT_THAT([&] { show("<clip states='3'>\n" + tag + "</clip>"); },
-                    testing::ThrowsMessage<LayoutError>(testing::HasSubstr("test.xml:3: " + problem)));
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { show("<clip states='3'>\n" + fault.first + "</clip>"); },
+                    testing::ThrowsMessage<LayoutError>(testing::HasSubstr("test.xml:3: " + fault.second)));
     }
     Element& clip = show("<clip name='door' states='3'/>");
     EXPECT_THAT([&] { clip.gotoAndStop("open"); },

@@ -10,7 +10,8 @@ constexpr int places = 4;
 
 } // namespace
 
-Keypad::Keypad(GameRoot& root, const Parts& parts, std::function<void()> changed, std::function<bool()> takesKeys)
+Keypad::Keypad(GameRoot& root, const Parts& parts, std::function<void()> changed,
+               const std::function<bool()>& takesKeys)
     : root_(root), parts_(parts), changed_(std::move(changed)) {
     for (const int key : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, clearKey}) {
         parts_.page.at(parts_.keyStem, key).onPress([this, key, takesKeys] {

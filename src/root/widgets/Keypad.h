@@ -24,7 +24,8 @@ public:
     };
 
     /// `changed` runs after every key that was taken. While `takesKeys` says no, presses do nothing.
-    Keypad(GameRoot& root, const Parts& parts, std::function<void()> changed, std::function<bool()> takesKeys = {});
+    Keypad(GameRoot& root, const Parts& parts, std::function<void()> changed,
+           const std::function<bool()>& takesKeys = {});
     Keypad(const Keypad&) = delete;
     Keypad& operator=(const Keypad&) = delete;
 
