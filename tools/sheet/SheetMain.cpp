@@ -26,7 +26,7 @@ using namespace platform::sdl;
 constexpr int gap = 12;
 constexpr int nameSize = 13;
 constexpr int nameHeight = 20;
-/// A stretchable picture is also shown at this many times its width, to show how it stretches.
+/// A stretchable picture is also shown this many times longer, to show how it stretches.
 constexpr float stretch = 2.5F;
 
 struct Cell {
@@ -66,8 +66,8 @@ int pixels(float length, float scale) {
     return std::max(1, static_cast<int>(std::lround(length * scale)));
 }
 
-Bitmap drawn(const platform::Picture& picture, float scale, float widen = 1) {
-    return rasterise(picture, pixels(picture.width * widen, scale), pixels(picture.height, scale), scale);
+Bitmap drawn(const platform::Picture& picture, float scale, float widen = 1, float heighten = 1) {
+    return rasterise(picture, pixels(picture.width * widen, scale), pixels(picture.height * heighten, scale), scale);
 }
 
 /// The names of a folder's pictures in the order a reader counts: 2 before 10. A picture's own name stands for itself.
@@ -135,7 +135,9 @@ int main(int argc, char** argv) try {
                 place(layer, cell.picture, 0, 0);
             }
             if (picture.sliced) {
-                cell.stretched = drawn(picture, scale, stretch);
+                // Along its longer side, as a rope or a bar is stretched.
+                const bool tall = picture.height > picture.width;
+                cell.stretched = drawn(picture, scale, tall ? 1 : stretch, tall ? stretch : 1);
             }
             cells.push_back(std::move(cell));
         }
