@@ -1,7 +1,6 @@
 // Draws every picture of a set side by side with its name beneath, as the game draws it, to judge the set by eye.
 //   quorvel-sheet [--scale S] [--width W] [--over PICTURE,...] OUTPUT.png SET...
 
-#include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "platform/sdl/Bitmap.h"
 #include "platform/sdl/Handle.h"
@@ -33,7 +32,6 @@ struct Cell {
     std::string name;
     Bitmap picture;
     Bitmap stretched;
-
     int nameWidth;
 
     int width() const { return std::max(picture.width + (stretched.width > 0 ? gap + stretched.width : 0), nameWidth); }
@@ -53,11 +51,11 @@ void label(Typeface& typeface, const std::string& name, Bitmap& to, int left, in
     const std::u32string characters(name.begin(), name.end());
     Coverage ink(static_cast<int>(typeface.width(characters) * nameSize) + 2, nameHeight);
     typeface.draw(characters, nameSize, 1, nameHeight - 6, ink);
-    const Pixel ink_colour = pixelOf({74, 44, 23, 255});
+    const Pixel inkColour = pixelOf({74, 44, 23, 255});
     for (int y = 0; y < ink.height && top + y < to.height; ++y) {
         for (int x = 0; x < ink.width && left + x < to.width; ++x) {
             Pixel& back = to.row(top + y)[left + x];
-            back = over(faded(ink_colour, ink.row(y)[x]), back);
+            back = over(faded(inkColour, ink.row(y)[x]), back);
         }
     }
 }
@@ -109,10 +107,10 @@ int main(int argc, char** argv) try {
     options.add_option("--scale", scale, "Pixels to the stage's one")->capture_default_str();
     options.add_option("--width", sheetWidth, "The width of the sheet in pixels")->capture_default_str();
     options.add_option("--pictures", root, "Where the sets lie")->capture_default_str();
-    options.add_option("output", output, "The PNG file to write")->required();
     options.add_option("--over", overlays, "Pictures laid over every one, such as a cap over the miner's poses")
         ->delimiter(',')
         ->allow_extra_args(false);
+    options.add_option("output", output, "The PNG file to write")->required();
     options.add_option("sets", sets, "Folders such as jewels, or single pictures such as miner/stand")->required();
     CLI11_PARSE(options, argc, argv);
 
