@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 namespace {
 
 using namespace game;
@@ -31,6 +34,26 @@ TEST_F(Sounds, PlayOnlyWhileTheSettingIsOn) {
 
     sound.switchSound(true);
     EXPECT_EQ(ann.track(), "bgs_1");
+}
+
+TEST_F(Sounds, EveryEffectAndTrackHasItsFile) {
+    Sound& sound = ann.root().sound;
+    for (int number = 1; number <= 48; ++number) {
+        sound.gameEffectSound(static_cast<Effect>(number));
+    }
+    for (const Effect second : {Effect::TitleStart, Effect::Upgrade, Effect::LandObstacle, Effect::Bomb}) {
+        sound.gameEffectSound(second);
+    }
+    std::vector<std::string> names = ann.sounds();
+    for (const Track track : {Track::MainMap, Track::MiningRun, Track::PasswordGame, Track::HotPlace}) {
+        sound.gameBgSoundPlay(track);
+        names.push_back(ann.track());
+    }
+
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 56);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(app::assetFolder() + "/sounds/" + name + ".ogg")) << name;
+    }
 }
 
 TEST_F(Sounds, TheScreensMusicRestsInTheBackground) {
