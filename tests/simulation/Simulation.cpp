@@ -148,13 +148,13 @@ private:
         if (chance < 8) {
             return Fate::RequestLost;
         }
-        if (chance < 16) {
+        if (chance < 8 + run_.lostAnswers) {
             return Fate::AnswerLost;
         }
-        if (chance < 20) {
+        if (chance < 12 + run_.lostAnswers) {
             return Fate::RequestHeld;
         }
-        if (chance < 25) {
+        if (chance < 17 + run_.lostAnswers) {
             return Fate::AnswerHeld;
         }
         return Fate::Arrives;

@@ -22,6 +22,8 @@ struct Run {
     Start start = Start::Middle;
     /// Random actions before the network is mended.
     int actions = 250;
+    /// Of every hundred answers, those lost on their way back, after the server has acted.
+    int lostAnswers = 8;
     /// Off, the server applies a resent request again.
     bool detectsRepeats = true;
 };

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Simulation, RandomPlay,
 TEST(RandomPlayCheck, FindsTheDamageOfResentSavesWhenRepeatsGoUndetected) {
     int caught = 0;
     for (std::uint64_t seed = 1; seed <= 30 && caught == 0; ++seed) {
-        const std::string failure =
-            simulation::play({.seed = seed, .start = Start::Late, .actions = 600, .detectsRepeats = false});
+        const std::string failure = simulation::play(
+            {.seed = seed, .start = Start::Late, .actions = 300, .lostAnswers = 30, .detectsRepeats = false});
         caught += failure.empty() ? 0 : 1;
     }
     EXPECT_GT(caught, 0);
