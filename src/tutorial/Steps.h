@@ -52,6 +52,8 @@ struct Step {
     /// box of the stand, "{n}" for each of the step's picks, and a trailing "*" for the first member of a numbered
     /// family that shows. Empty when the step lights nothing.
     std::string_view spot;
+    /// Something else the text is about, which the bubble leaves in view; a path as `spot` is.
+    std::string_view keepInView;
     Act act = Act::None;
     /// Played before the action; none where the action makes its own sound.
     std::optional<Effect> sound = Effect::Press;

@@ -24,18 +24,13 @@ constexpr Amount startingCash = 100;
 /// The practice run's bonus for a complete catch, on top of the result page's own.
 constexpr Amount practiceBonusCash = 1;
 
-/// The places where the bubble may stand, the first that leaves the lit control and its pointers free winning.
-constexpr auto bubblePlaces = std::to_array<Point>({
-    {400, 404},
-    {400, 78},
-    {290, 404},
-    {510, 404},
-    {290, 78},
-    {510, 78},
-    {290, 240},
-    {510, 240},
-    {400, 240},
-});
+/// Where the bubble's centre may stand, by preference: low, high, then in between.
+constexpr auto bubbleColumns = std::to_array<float>({400, 290, 510});
+constexpr auto bubbleRows = std::to_array<float>({404, 78, 320, 160, 240});
+/// How much the bubble minds covering each thing: an advert not at all, the lit control hardly, a pointer a little.
+constexpr float bannerWeight = 100;
+constexpr float litWeight = 10;
+constexpr float pointerWeight = 1;
 /// Where the miner stands from the bubble's centre.
 constexpr float speakerX = 222;
 /// How far the shade and the frame keep from the lit control.
@@ -314,7 +309,7 @@ void Tutorial::follow() {
     const Step& shown = stepOf(*number);
     const bool blanks = shown.controls != Controls::Next;
     Rect hole;
-    std::vector<Rect> avoid;
+    std::vector<Keepout> avoid;
     bool anyFound = false;
     for (int pick = 1; pick <= mostPicks; ++pick) {
         Element* control = pick <= shown.picks ? spot(shown, pick) : nullptr;
@@ -333,9 +328,10 @@ void Tutorial::follow() {
             blank.setSize(box.w, box.h);
             point(cursor, box);
             const bool below = cursor.rotation() == 0;
-            avoid.push_back({box.centre().x - pointerWidth / 2,
-                             below ? box.bottom() - pointerReach : box.y + pointerReach - pointerLength, pointerWidth,
-                             pointerLength});
+            avoid.push_back({{box.centre().x - pointerWidth / 2,
+                              below ? box.bottom() - pointerReach : box.y + pointerReach - pointerLength, pointerWidth,
+                              pointerLength},
+                             pointerWeight});
         }
     }
     // A step that can only be pressed where its control is offers its next button when there is no such control.
@@ -353,11 +349,16 @@ void Tutorial::follow() {
         const Rect ring = hole.grown(frameMargin);
         frame.setPosition({ring.x, ring.y});
         frame.setSize(ring.w, ring.h);
-        avoid.push_back(ring);
+        avoid.push_back({ring, litWeight});
+    }
+    if (const Element* more =
+            shown.keepInView.empty() ? nullptr : seekPath(root.device.stage.content(), shown.keepInView, &clip());
+        more != nullptr && more->onStage()) {
+        avoid.push_back({more->bounds(), litWeight});
     }
     if (const Element* banner = seek(root.device.stage.overlay(), "mc_adbanner", nullptr);
         banner != nullptr && banner->onStage()) {
-        avoid.push_back(banner->bounds());
+        avoid.push_back({banner->bounds(), bannerWeight});
     }
     if (bubble.visible()) {
         placeBubble(avoid, lit);
@@ -394,25 +395,27 @@ void Tutorial::point(Element& cursor, const Rect& target) {
     cursor.setPosition({target.centre().x, below ? target.bottom() - pointerReach : target.y + pointerReach});
 }
 
-/// At the first of its places that covers nothing the step is about, or else the one that covers least, with the
-/// miner on the side nearer the control.
-void Tutorial::placeBubble(const std::vector<Rect>& avoid, const Rect& lit) {
+/// At the first of its places that covers nothing the step is about, or else at the one that minds least, with the
+/// miner on the side nearer the control, pointing its way.
+void Tutorial::placeBubble(const std::vector<Keepout>& avoid, const Rect& lit) {
     Element& bubble = at("mc_bubble");
     const Point now = bubble.position();
     const Rect box = bubble.bounds();
     Point best = now;
     float least = -1;
-    for (const Point place : bubblePlaces) {
-        const Rect there{box.x + place.x - now.x, box.y + place.y - now.y, box.w, box.h};
-        float covered = 0;
-        for (const Rect& each : avoid) {
-            covered += overlap(there, each);
+    for (const float y : bubbleRows) {
+        for (const float x : bubbleColumns) {
+            const Rect there{box.x + x - now.x, box.y + y - now.y, box.w, box.h};
+            float minded = 0;
+            for (const Keepout& each : avoid) {
+                minded += each.weight * overlap(there, each.rect);
+            }
+            if (least < 0 || minded < least) {
+                least = minded;
+                best = {x, y};
+            }
         }
-        if (least < 0 || covered < least) {
-            least = covered;
-            best = place;
-        }
-        if (covered == 0) {
+        if (least == 0) {
             break;
         }
     }
@@ -420,7 +423,7 @@ void Tutorial::placeBubble(const std::vector<Rect>& avoid, const Rect& lit) {
     const bool right = !lit.empty() && lit.centre().x > best.x;
     Element& speaker = bubble.at("mc_speaker");
     speaker.setX(right ? speakerX : -speakerX);
-    speaker.setMirrored(right);
+    speaker.setMirrored(!right && !lit.empty());
 }
 
 } // namespace game

@@ -47,7 +47,12 @@ private:
     std::string spotPath(const Step& step, int pick) const;
     void shade(const platform::Rect& hole);
     void point(platform::Element& cursor, const platform::Rect& target);
-    void placeBubble(const std::vector<platform::Rect>& avoid, const platform::Rect& lit);
+    /// What the bubble should not cover, and how much it minds.
+    struct Keepout {
+        platform::Rect rect;
+        float weight;
+    };
+    void placeBubble(const std::vector<Keepout>& avoid, const platform::Rect& lit);
 
     platform::Ticker follower_;
     /// Where each pick's control was last found.
