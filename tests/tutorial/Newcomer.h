@@ -13,11 +13,12 @@
 
 namespace tutorial {
 
-/// A player on a device where the game has never run, who does what the tutorial points at.
+/// A player who does what the tutorial points at: on a device where the game has never run, or with an account that
+/// has some chapters left.
 class Newcomer : public support::Player {
 public:
-    explicit Newcomer(support::World& world, std::string language = "en")
-        : Player(world, support::EmptyDevice{std::move(language)}) {}
+    explicit Newcomer(support::World& world, const support::EmptyDevice& device = {}) : Player(world, device) {}
+    Newcomer(support::World& world, const support::Account& account) : Player(world, account) {}
 
     /// Through the intro and account creation to the main map, where the first chapter opens.
     void arrive() {
@@ -46,6 +47,30 @@ public:
             }
         }
         return reachable("mc_tutoloadclip.btn_next") ? "mc_tutoloadclip.btn_next" : "";
+    }
+
+    /// Touches what the step points at.
+    void follow() {
+        const std::string control = pointedAt();
+        if (control.empty()) {
+            throw std::runtime_error("step " + std::to_string(step().value_or(0)) + " offers nothing to touch");
+        }
+        tap(control);
+        frames(1);
+    }
+    /// Follows the steps until that one shows.
+    void followTo(int number) {
+        waitUntil(
+            [&] {
+                if (step() == number) {
+                    return true;
+                }
+                if (!pointedAt().empty()) {
+                    follow();
+                }
+                return false;
+            },
+            "step " + std::to_string(number));
     }
 
     /// Touches what each step points at, and plays the practice run, until the chapter closes. Each step is looked at

@@ -35,7 +35,7 @@ void leave(Newcomer& player) {
 TEST(WalkThrough, ANewPlayerFollowsEveryChapterToItsEndAndKeepsWhatItGives) {
     for (const char* language : support::languages) {
         World world({.residents = backend::usualResidentCount});
-        Newcomer player(world, language);
+        Newcomer player(world, support::EmptyDevice{language});
         player.arrive();
 
         player.followChapter();
