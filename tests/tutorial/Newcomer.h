@@ -41,7 +41,7 @@ public:
     /// What the step lets the finger press: a blank area over a control when there is one, else the next button.
     std::string pointedAt() {
         for (int blank = 1; blank <= 3; ++blank) {
-            const std::string path = "mc_tutoloadclip.btn_blank" + std::to_string(blank);
+            std::string path = "mc_tutoloadclip.btn_blank" + std::to_string(blank);
             if (reachable(path)) {
                 return path;
             }
