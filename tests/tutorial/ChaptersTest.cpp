@@ -68,4 +68,34 @@ TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder
     EXPECT_FALSE(player.inTutorial());
 }
 
+TEST(Chapters, OtherPlayersScreensReachedFromTheHotPlaceOpenNoChapter) {
+    World world({.residents = backend::usualResidentCount});
+    Newcomer player(world, {.chaptersLeft = {4, 5, 7}});
+    player.start();
+    enter(player, "btn_menu14");
+    player.waitFor("mc_hotplace1");
+    // The boards lead to a stand, a steal-target list and a mission set, each closed by its own button.
+    struct Way {
+        const char* board;
+        game::ScreenId screen;
+        const char* close;
+    };
+    for (const Way& way :
+         {Way{"btn_menu1", game::ScreenId::SaleStand, "btn_x7"}, Way{"btn_menu2", game::ScreenId::StealList, "btn_x5"},
+          Way{"btn_menu3", game::ScreenId::Missions, "btn_x9"}}) {
+        SCOPED_TRACE(way.close);
+        player.tap(way.board);
+        player.tap("mc_info4");
+        player.seconds(1);
+        player.settle();
+        EXPECT_EQ(player.root().screens.gameMenuNum(), way.screen);
+        EXPECT_FALSE(player.inTutorial());
+        player.tap(way.close);
+        player.settle();
+    }
+    for (const game::Chapter chapter : {game::Chapter::Steal, game::Chapter::SaleStand, game::Chapter::Missions}) {
+        EXPECT_FALSE(player.root().store.chapterDone(chapter));
+    }
+}
+
 } // namespace
