@@ -31,6 +31,19 @@ TEST(Chapters, TheVaultVisitThatShowsItsChapterLeavesTheDailyBonusForTheNext) {
     EXPECT_FALSE(player.inTutorial());
 }
 
+TEST(Chapters, AChapterLeftUnfinishedStartsAgainAtItsFirstStep) {
+    World world;
+    Newcomer player(world, {.chaptersLeft = {3}});
+    player.start();
+    enter(player, "btn_menu4");
+    player.followTo(26);
+    player.restart();
+    EXPECT_FALSE(player.inTutorial());
+    enter(player, "btn_menu4");
+    player.waitUntil([&] { return player.step().has_value(); }, "the chapter");
+    EXPECT_EQ(player.step(), 21);
+}
+
 TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder) {
     World world({.residents = backend::usualResidentCount});
     Newcomer player(world, {.chaptersLeft = {4}});

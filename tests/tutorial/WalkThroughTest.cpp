@@ -44,7 +44,7 @@ TEST(WalkThrough, ANewPlayerFollowsEveryChapterToItsEndAndKeepsWhatItGives) {
         const int boxGold = run.tally().boxGetNum > 0 && !prize.piece ? prize.bonusGetNum : 0;
         EXPECT_EQ(player.record().gold(), 10000 + boxGold);
         EXPECT_EQ(player.record().cash(), 100 + 1 + 1) << "the grant, the practice bonus and the complete catch";
-        EXPECT_EQ(player.record().minerals(1), run.field().gemNum - 5) << "machine 1 took its five";
+        EXPECT_EQ(player.record().minerals(1), 1) << "six caught, and five in machine 1";
         EXPECT_TRUE(player.root().countdowns.craft(1).running());
         EXPECT_FALSE(player.root().countdowns.mineCooldown(1).running()) << "the practice run cools nothing";
         EXPECT_FALSE(player.root().popups.isOpen());
