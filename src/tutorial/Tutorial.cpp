@@ -151,25 +151,22 @@ void Tutorial::show(int state) {
     // The mining run beneath the wait is played by hand; the other waits let nothing through.
     at("mc_block")
         .setVisible(number || intervalAt(state) == Interval::SafeOpening || intervalAt(state) == Interval::Purchase);
+    at("mc_dim").setVisible(number.has_value());
     Element& bubble = at("mc_bubble");
-    bubble.setVisible(number && !stepOf(*number).text.ko.empty());
+    bubble.setVisible(number.has_value());
+    at("mc_frame").setVisible(false);
+    for (int pick = 1; pick <= mostPicks; ++pick) {
+        at("btn_blank", pick).setVisible(false);
+        at("mc_cursor", pick).setVisible(false);
+    }
     if (!number) {
-        shade({});
-        at("mc_shade1").setSize(0, 0);
-        at("mc_frame").setVisible(false);
-        for (int pick = 1; pick <= mostPicks; ++pick) {
-            at("btn_blank", pick).setVisible(false);
-            at("mc_cursor", pick).setVisible(false);
-        }
         return;
     }
     const Step& shown = stepOf(*number);
-    if (bubble.visible()) {
-        bubble.at("txt_exp").setText(root.say(shown.text));
-        bubble.at("btn_next.txt_next").setVisible(!closesChapter(*number));
-        bubble.at("btn_next.txt_done").setVisible(closesChapter(*number));
-        bubble.at("mc_tutotextclip").setVisible(shown.rewards);
-    }
+    bubble.at("txt_exp").setText(root.say(shown.text));
+    bubble.at("btn_next.txt_next").setVisible(!closesChapter(*number));
+    bubble.at("btn_next.txt_done").setVisible(closesChapter(*number));
+    bubble.at("mc_tutotextclip").setVisible(shown.rewards);
     follow();
 }
 
@@ -368,7 +365,7 @@ void Tutorial::follow() {
 /// Dims all but the hole; with no hole, all.
 void Tutorial::shade(const Rect& hole) {
     const auto cover = [this](int number, Rect part) {
-        Element& fill = at("mc_shade", number);
+        Element& fill = at("mc_dim").at("mc_shade", number);
         part = part.intersected(platform::stageRect);
         fill.setPosition({part.x, part.y});
         fill.setSize(std::max(part.w, 0.0F), std::max(part.h, 0.0F));
