@@ -10,6 +10,9 @@
 #include "vault/VaultScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -41,6 +44,10 @@ constexpr float pointerLength = 88;
 constexpr float pointerWidth = 64;
 /// The fingertip rests this far inside the control.
 constexpr float pointerReach = 6;
+/// The bubble's scale in the first frames of a step: it pops in, overshoots and settles.
+constexpr auto popIn = std::to_array<float>({0.6F, 0.8F, 0.95F, 1.05F, 1.06F, 1.03F});
+/// The frame round the lit control glows, once in so many frames.
+constexpr float glowPeriod = 40;
 
 /// The element of that name at any depth below `from`, one that shows before one that does not; `skip` is passed by.
 Element* seek(const Element& from, std::string_view name, const Element* skip) {
@@ -147,6 +154,7 @@ void Tutorial::show(int state) {
     spots_ = {};
     picked_ = {};
     checkCount41_ = 0;
+    framesShown_ = 0;
     const std::optional<int> number = stepAt(state);
     // The mining run beneath the wait is played by hand; the other waits let nothing through.
     at("mc_block")
@@ -323,12 +331,7 @@ void Tutorial::follow() {
             const Rect box = control->bounds();
             blank.setPosition({box.x, box.y});
             blank.setSize(box.w, box.h);
-            point(cursor, box);
-            const bool below = cursor.rotation() == 0;
-            avoid.push_back({{box.centre().x - pointerWidth / 2,
-                              below ? box.bottom() - pointerReach : box.y + pointerReach - pointerLength, pointerWidth,
-                              pointerLength},
-                             pointerWeight});
+            avoid.push_back({point(cursor, box), pointerWeight});
         }
     }
     // A step that can only be pressed where its control is offers its next button when there is no such control.
@@ -346,6 +349,8 @@ void Tutorial::follow() {
         const Rect ring = hole.grown(frameMargin);
         frame.setPosition({ring.x, ring.y});
         frame.setSize(ring.w, ring.h);
+        const auto phase = static_cast<float>(framesShown_) / glowPeriod * 2 * std::numbers::pi_v<float>;
+        frame.setOpacity(0.8F + 0.2F * std::cos(phase));
         avoid.push_back({ring, litWeight});
     }
     if (const Element* more =
@@ -358,8 +363,11 @@ void Tutorial::follow() {
         avoid.push_back({banner->bounds(), bannerWeight});
     }
     if (bubble.visible()) {
+        bubble.setScale(1);
         placeBubble(avoid, lit);
+        bubble.setScale(std::cmp_less(framesShown_, popIn.size()) ? popIn.at(framesShown_) : 1);
     }
+    ++framesShown_;
 }
 
 /// Dims all but the hole; with no hole, all.
@@ -385,11 +393,23 @@ void Tutorial::shade(const Rect& hole) {
     cover(4, {hole.right(), hole.y, width - hole.right(), hole.h});
 }
 
-/// From below the control, or from above where there is no room below.
-void Tutorial::point(Element& cursor, const Rect& target) {
-    const bool below = target.bottom() - pointerReach + pointerLength <= platform::stageRect.h;
-    cursor.setRotation(below ? 0 : 180);
-    cursor.setPosition({target.centre().x, below ? target.bottom() - pointerReach : target.y + pointerReach});
+/// From below the control, or else from its right or its left, where there is room; says where the hand lies.
+Rect Tutorial::point(Element& cursor, const Rect& target) {
+    const Rect stage = platform::stageRect;
+    const Point middle = target.centre();
+    if (target.bottom() - pointerReach + pointerLength <= stage.bottom()) {
+        cursor.setRotation(0);
+        cursor.setPosition({middle.x, target.bottom() - pointerReach});
+        return {middle.x - pointerWidth / 2, target.bottom() - pointerReach, pointerWidth, pointerLength};
+    }
+    if (target.right() - pointerReach + pointerLength <= stage.right()) {
+        cursor.setRotation(270);
+        cursor.setPosition({target.right() - pointerReach, middle.y});
+        return {target.right() - pointerReach, middle.y - pointerWidth / 2, pointerLength, pointerWidth};
+    }
+    cursor.setRotation(90);
+    cursor.setPosition({target.x + pointerReach, middle.y});
+    return {target.x + pointerReach - pointerLength, middle.y - pointerWidth / 2, pointerLength, pointerWidth};
 }
 
 /// At the first of its places that covers nothing the step is about, or else at the one that minds least, with the

@@ -46,7 +46,7 @@ private:
     platform::Element* spot(const Step& step, int pick);
     std::string spotPath(const Step& step, int pick) const;
     void shade(const platform::Rect& hole);
-    void point(platform::Element& cursor, const platform::Rect& target);
+    platform::Rect point(platform::Element& cursor, const platform::Rect& target);
     /// What the bubble should not cover, and how much it minds.
     struct Keepout {
         platform::Rect rect;
@@ -59,6 +59,8 @@ private:
     std::array<platform::Element*, mostPicks> spots_{};
     std::array<bool, mostPicks> picked_{};
     int checkCount41_ = 0;
+    /// Frames since the step showed.
+    std::size_t framesShown_ = 0;
 };
 
 } // namespace game
