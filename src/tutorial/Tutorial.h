@@ -1,11 +1,20 @@
 #pragma once
 
+#include "platform/Timer.h"
 #include "root/View.h"
 #include "tutorial/Chapter.h"
+#include "tutorial/Steps.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
-/// The overlay that walks a new player through the screens. `Navigation::isTutorialModeNum` says whether it shows.
+/// The overlay that walks a new player through the screens, one step of `Steps.h` at a time: it dims the screen
+/// beneath, lights the control that the step is about, points at it and lets the miner explain it from a bubble.
+/// `Navigation::isTutorialModeNum` says whether it shows.
 class Tutorial : public View {
 public:
     explicit Tutorial(GameRoot& owner);
@@ -15,10 +24,43 @@ public:
     /// What a screen calls from its set-up: opens the chapter unless it is done, and says whether it did.
     bool openIfDue(Chapter chapter);
 
-    /// The three moments at which a screen moves the overlay on while it shows.
-    void miningRunEnded();
-    void passwordOpened();
-    void stagedPurchaseEnded();
+    /// The three moments at which a screen moves the overlay on while it waits.
+    void miningRunEnded() { moveOnFrom(Interval::MiningRun); }
+    void passwordOpened() { moveOnFrom(Interval::SafeOpening); }
+    void stagedPurchaseEnded() { moveOnFrom(Interval::Purchase); }
+
+    /// The step that shows; none while the overlay waits or is closed.
+    std::optional<int> step() const;
+
+private:
+    static constexpr int mostPicks = 3;
+
+    void show(int state);
+    void moveOnFrom(Interval interval);
+    /// A press on the next button (0) or on a blank area (1 to 3).
+    void press(int blank);
+    void act(const Step& step, int pick);
+
+    /// Keeps the shade, the frame, the pointers, the blanks and the bubble on the controls, wherever they move.
+    void follow();
+    platform::Element* spot(const Step& step, int pick);
+    std::string spotPath(const Step& step, int pick) const;
+    void shade(const platform::Rect& hole);
+    platform::Rect point(platform::Element& cursor, const platform::Rect& target);
+    /// What the bubble should not cover, and how much it minds.
+    struct Keepout {
+        platform::Rect rect;
+        float weight;
+    };
+    void placeBubble(const std::vector<Keepout>& avoid, const platform::Rect& lit);
+
+    platform::Ticker follower_;
+    /// Where each pick's control was last found.
+    std::array<platform::Element*, mostPicks> spots_{};
+    std::array<bool, mostPicks> picked_{};
+    int checkCount41_ = 0;
+    /// Frames since the step showed.
+    std::size_t framesShown_ = 0;
 };
 
 } // namespace game

@@ -1,0 +1,114 @@
+#include "Newcomer.h"
+
+#include "backend/GameServer.h"
+
+namespace {
+
+using support::World;
+using tutorial::Newcomer;
+
+void enter(Newcomer& player, std::string_view building) {
+    player.waitUntil([&] { return player.state(building) == 1; }, "the building at rest");
+    player.tapWhenReady(building);
+}
+
+TEST(Chapters, TheVaultVisitThatShowsItsChapterLeavesTheDailyBonusForTheNext) {
+    World world;
+    Newcomer player(world, {.chaptersLeft = {3}, .dailyBonusTaken = false});
+    player.start();
+    enter(player, "btn_menu4");
+    player.followChapter();
+    EXPECT_FALSE(player.root().store.isDailyBonusNum);
+    EXPECT_EQ(player.state("mc_vaulttabclip"), 3) << "the chapter ends on the minerals";
+
+    player.back();
+    player.waitUntil([&] { return player.root().screens.gameMenuNum() == game::ScreenId::MainMap; }, "the town");
+    player.frames(30);
+    enter(player, "btn_menu4");
+    player.waitUntil([&] { return player.root().screens.gameMenuNum() == game::ScreenId::Vault; }, "the vault");
+    player.settle();
+    EXPECT_TRUE(player.root().store.isDailyBonusNum);
+    EXPECT_FALSE(player.inTutorial());
+}
+
+TEST(Chapters, AChapterLeftUnfinishedStartsAgainAtItsFirstStep) {
+    World world;
+    Newcomer player(world, {.chaptersLeft = {3}});
+    player.start();
+    enter(player, "btn_menu4");
+    player.followTo(26);
+    player.restart();
+    EXPECT_FALSE(player.inTutorial());
+    enter(player, "btn_menu4");
+    player.waitUntil([&] { return player.step().has_value(); }, "the chapter");
+    EXPECT_EQ(player.step(), 21);
+}
+
+TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder) {
+    World world({.residents = backend::usualResidentCount});
+    Newcomer player(world, {.chaptersLeft = {4}});
+    player.start();
+    enter(player, "btn_menu5");
+    player.followTo(39);
+    EXPECT_TRUE(player.shown("mc_newpassword"));
+    EXPECT_EQ(player.state("mc_newpassword.mc_t3"), 2) << "1";
+    EXPECT_EQ(player.state("mc_newpassword.mc_t4"), 3) << "2";
+
+    player.followTo(41);
+    const platform::Point firstMarker = player.centre("mc_jewelok1");
+    for (const int pick : {3, 1}) {
+        player.tap("mc_tutoloadclip.btn_blank" + std::to_string(pick));
+        player.frames(1);
+        EXPECT_EQ(player.step(), 41);
+        EXPECT_FALSE(player.shown("mc_tutoloadclip.btn_blank" + std::to_string(pick))) << "each pick is taken once";
+    }
+    player.tap("mc_tutoloadclip.btn_blank2");
+    player.frames(1);
+    EXPECT_EQ(player.step(), 42);
+    player.followChapter();
+    player.tap(firstMarker);
+    player.frames(30);
+    player.settle();
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_EQ(player.record().jewels(kind), kind <= 3 ? 1 : 0) << kind;
+    }
+
+    player.tapWhenReady("btn_x4");
+    player.waitUntil([&] { return player.root().screens.gameMenuNum() == game::ScreenId::StealList; }, "the list");
+    player.settle();
+    EXPECT_FALSE(player.root().countdowns.stealCooldown().running());
+    EXPECT_EQ(player.record().jewels(1), 1) << "nothing more is credited";
+    EXPECT_FALSE(player.inTutorial());
+}
+
+TEST(Chapters, OtherPlayersScreensReachedFromTheHotPlaceOpenNoChapter) {
+    World world({.residents = backend::usualResidentCount});
+    Newcomer player(world, {.chaptersLeft = {4, 5, 7}});
+    player.start();
+    enter(player, "btn_menu14");
+    player.waitFor("mc_hotplace1");
+    // The boards lead to a stand, a steal-target list and a mission set, each closed by its own button.
+    struct Way {
+        const char* board;
+        game::ScreenId screen;
+        const char* close;
+    };
+    for (const Way& way :
+         {Way{"btn_menu1", game::ScreenId::SaleStand, "btn_x7"}, Way{"btn_menu2", game::ScreenId::StealList, "btn_x5"},
+          Way{"btn_menu3", game::ScreenId::Missions, "btn_x9"}}) {
+        SCOPED_TRACE(way.close);
+        player.tap(way.board);
+        player.tap("mc_info4");
+        player.seconds(1);
+        player.settle();
+        EXPECT_EQ(player.root().screens.gameMenuNum(), way.screen);
+        EXPECT_FALSE(player.inTutorial());
+        player.tap(way.close);
+        player.settle();
+    }
+    for (const game::Chapter chapter : {game::Chapter::Steal, game::Chapter::SaleStand, game::Chapter::Missions}) {
+        EXPECT_FALSE(player.root().store.chapterDone(chapter));
+    }
+}
+
+} // namespace
