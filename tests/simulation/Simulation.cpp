@@ -1,6 +1,8 @@
 #include "simulation/Simulation.h"
 
 #include "drive/HeadlessApp.h"
+#include "drive/ScriptedMiner.h"
+#include "mainmap/MiningScreen.h"
 #include "platform/Element.h"
 #include "platform/Stage.h"
 #include "root/GameRoot.h"
@@ -17,6 +19,7 @@ namespace {
 
 using support::Request;
 using Fate = support::TestNetwork::Fate;
+using game::ScreenId;
 
 constexpr float stageWidth = 800;
 constexpr float stageHeight = 480;
@@ -239,8 +242,7 @@ private:
 
     bool home() {
         game::GameRoot& root = player_->root();
-        return root.screens.gameMenuNum() == game::ScreenId::MainMap && !root.popups.isOpen() &&
-               player_->shown("mc_mainui");
+        return root.screens.gameMenuNum() == ScreenId::MainMap && !root.popups.isOpen() && player_->shown("mc_mainui");
     }
 
     /// With the network well again, leads the player home as a patient player would: Back, the controls that lead
@@ -257,6 +259,10 @@ private:
             }
             if (home()) {
                 return true;
+            }
+            if (mining()) {
+                playTheRun();
+                continue;
             }
             if (player_->root().popups.shows(game::PopupKind::ConnectionError)) {
                 player_->tap("btn_yes10");
@@ -283,6 +289,21 @@ private:
             }
         }
         return false;
+    }
+
+    bool mining() {
+        game::GameRoot& root = player_->root();
+        return root.screens.gameMenuNum() == ScreenId::Mining && root.screens.mining().run().running();
+    }
+
+    /// A mining run ends when its clock runs out or all is caught; the tutorial's practice run has no clock.
+    void playTheRun() {
+        drive::ScriptedMiner miner;
+        for (int frame = 0; frame < 90 * platform::framesPerSecond && player_->running() && mining(); ++frame) {
+            miner.play(player_->root().screens.mining().run(), player_->stage());
+            player_->frames(1);
+        }
+        player_->release();
     }
 
     std::string recordDifference() {

@@ -4,16 +4,25 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 using simulation::Start;
 using simulation::Weather;
 
-/// QUORVEL_SEEDS=1000 plays that many seeds of each kind of run instead of the few that are always played.
-std::uint64_t seedCount() {
-    const char* seeds = std::getenv("QUORVEL_SEEDS");
-    return seeds != nullptr ? std::strtoull(seeds, nullptr, 10) : 2;
+/// The seeds of each kind of run: a few, or QUORVEL_SEEDS=1000 of them, or the one that a failure named in
+/// QUORVEL_SEED=N (run it with the filter of its kind).
+std::vector<std::uint64_t> seeds(std::uint64_t kind) {
+    if (const char* seed = std::getenv("QUORVEL_SEED")) {
+        return {std::strtoull(seed, nullptr, 10)};
+    }
+    const char* count = std::getenv("QUORVEL_SEEDS");
+    std::vector<std::uint64_t> chosen;
+    for (std::uint64_t number = 1; number <= (count != nullptr ? std::strtoull(count, nullptr, 10) : 2); ++number) {
+        chosen.push_back(number * 7919 + kind);
+    }
+    return chosen;
 }
 
 struct Kind {
@@ -24,11 +33,10 @@ struct Kind {
 class RandomPlay : public testing::TestWithParam<Kind> {};
 
 TEST_P(RandomPlay, NeverStrandsThePlayerNorLosesTheRecord) {
-    for (std::uint64_t seed = 1; seed <= seedCount(); ++seed) {
-        const simulation::Run run{.seed = seed * 7919 + static_cast<std::uint64_t>(GetParam().start) * 31 +
-                                          static_cast<std::uint64_t>(GetParam().weather),
-                                  .weather = GetParam().weather,
-                                  .start = GetParam().start};
+    const auto kind =
+        static_cast<std::uint64_t>(GetParam().start) * 31 + static_cast<std::uint64_t>(GetParam().weather);
+    for (const std::uint64_t seed : seeds(kind)) {
+        const simulation::Run run{.seed = seed, .weather = GetParam().weather, .start = GetParam().start};
         EXPECT_EQ(simulation::play(run), "");
     }
 }
