@@ -12,6 +12,17 @@ void enter(Newcomer& player, std::string_view building) {
     player.tapWhenReady(building);
 }
 
+TEST(Chapters, EachLabelMarksItsChaptersFirstStep) {
+    World world;
+    Newcomer player(world);
+    player.launch();
+    const platform::Element& overlay = player.root().tutorial.clip();
+    for (const game::ChapterSteps& chapter : game::openedChapters()) {
+        EXPECT_EQ(game::stepAt(overlay.stateOf(chapter.label)), chapter.first) << chapter.label;
+    }
+    EXPECT_EQ(overlay.stateCount(), game::stateOf(game::stepCount));
+}
+
 TEST(Chapters, TheVaultVisitThatShowsItsChapterLeavesTheDailyBonusForTheNext) {
     World world;
     Newcomer player(world, {.chaptersLeft = {3}, .dailyBonusTaken = false});
