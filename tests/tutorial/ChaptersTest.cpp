@@ -90,6 +90,11 @@ TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder
     EXPECT_FALSE(player.root().countdowns.stealCooldown().running());
     EXPECT_EQ(player.record().jewels(1), 1) << "nothing more is credited";
     EXPECT_FALSE(player.inTutorial());
+    for (const support::Request kind : {support::Request::JewelStealUserDataLoad,
+                                        support::Request::JewelStealUserPwCheck, support::Request::JewelStealLog}) {
+        EXPECT_EQ(player.network().count(kind), 0) << "nothing about the pretend target reaches the server";
+    }
+    EXPECT_TRUE(player.root().store.quorvelGameJewelStealDoneUserArray.empty());
 }
 
 TEST(Chapters, OtherPlayersScreensReachedFromTheHotPlaceOpenNoChapter) {
