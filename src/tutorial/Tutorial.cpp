@@ -119,7 +119,7 @@ Tutorial::Tutorial(GameRoot& owner)
 
 void Tutorial::tutoMCOpen(Chapter chapter) {
     root.screens.holder(Holder::Tutorial).attach(clip());
-    clip().gotoAndStop(stateOf(stepsOf(chapter).first));
+    clip().gotoAndStop(stepsOf(chapter).label);
     root.flags.isTutorialModeNum = true;
     follower_.start();
 }

@@ -12,6 +12,17 @@ void enter(Newcomer& player, std::string_view building) {
     player.tapWhenReady(building);
 }
 
+TEST(Chapters, EachLabelMarksItsChaptersFirstStep) {
+    World world;
+    Newcomer player(world);
+    player.launch();
+    const platform::Element& overlay = player.root().tutorial.clip();
+    for (const game::ChapterSteps& chapter : game::openedChapters()) {
+        EXPECT_EQ(game::stepAt(overlay.stateOf(chapter.label)), chapter.first) << chapter.label;
+    }
+    EXPECT_EQ(overlay.stateCount(), game::stateOf(game::stepCount));
+}
+
 TEST(Chapters, TheVaultVisitThatShowsItsChapterLeavesTheDailyBonusForTheNext) {
     World world;
     Newcomer player(world, {.chaptersLeft = {3}, .dailyBonusTaken = false});
@@ -79,6 +90,11 @@ TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder
     EXPECT_FALSE(player.root().countdowns.stealCooldown().running());
     EXPECT_EQ(player.record().jewels(1), 1) << "nothing more is credited";
     EXPECT_FALSE(player.inTutorial());
+    for (const support::Request kind : {support::Request::JewelStealUserDataLoad,
+                                        support::Request::JewelStealUserPwCheck, support::Request::JewelStealLog}) {
+        EXPECT_EQ(player.network().count(kind), 0) << "nothing about the pretend target reaches the server";
+    }
+    EXPECT_TRUE(player.root().store.quorvelGameJewelStealDoneUserArray.empty());
 }
 
 TEST(Chapters, OtherPlayersScreensReachedFromTheHotPlaceOpenNoChapter) {
