@@ -311,6 +311,16 @@ Rect Element::bounds() const {
     return boundsUnder(toStage());
 }
 
+Rect Element::visibleBounds() const {
+    Rect visible = bounds();
+    for (const Element* above = parent_; above != nullptr; above = above->parent_) {
+        if (above->blueprint_.masks) {
+            visible = visible.intersected(above->toStage().apply(above->box()));
+        }
+    }
+    return visible;
+}
+
 void Element::on(Touch touch, Handler handler) {
     touchHandlers_[static_cast<std::size_t>(touch)] =
         handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr;

@@ -113,6 +113,8 @@ public:
     Transform toStage() const;
     /// In stage pixels: the element's own box, or the one round what it displays when the layout gives it none.
     Rect bounds() const;
+    /// The part of the bounds that the masks above the element let be seen.
+    Rect visibleBounds() const;
     bool overlaps(const Element& other) const { return bounds().overlaps(other.bounds()); }
 
     // Touch. An element takes touches once it has a handler; the topmost hears first, then its parents. Each event

@@ -319,16 +319,16 @@ void Tutorial::follow() {
     for (int pick = 1; pick <= mostPicks; ++pick) {
         Element* control = pick <= shown.picks ? spot(shown, pick) : nullptr;
         anyFound |= control != nullptr;
-        const bool shows = control != nullptr && control->onStage() && !control->bounds().empty();
+        const bool shows = control != nullptr && control->onStage() && !control->visibleBounds().empty();
         if (shows) {
-            hole = hole.united(control->bounds());
+            hole = hole.united(control->visibleBounds());
         }
         Element& blank = at("btn_blank", pick);
         Element& cursor = at("mc_cursor", pick);
         blank.setVisible(blanks && shows && !picked_.at(pick - 1));
         cursor.setVisible(blank.visible());
         if (blank.visible()) {
-            const Rect box = control->bounds();
+            const Rect box = control->visibleBounds();
             blank.setPosition({box.x, box.y});
             blank.setSize(box.w, box.h);
             avoid.push_back({point(cursor, box), pointerWeight});
