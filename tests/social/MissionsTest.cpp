@@ -8,6 +8,7 @@ namespace {
 
 using market::enterBuilding;
 using market::longestNickname;
+using market::postMissions;
 using support::Player;
 using support::Request;
 using support::TestNetwork;
@@ -15,16 +16,6 @@ using support::World;
 using testing::ElementsAre;
 
 constexpr int helpsGiven = 10;
-
-/// Five orders for 5 jewels each, worth 35 experience and 20 Gold; by default all for copper.
-void postMissions(Player& owner, const std::array<int, 5>& kinds = {1, 1, 1, 1, 1}) {
-    int slot = 0;
-    for (const int kind : kinds) {
-        owner.post(
-            Request::MissionRegister,
-            {{"sl", std::to_string(++slot)}, {"ty", std::to_string(kind)}, {"cn", "5"}, {"ex", "35"}, {"gd", "20"}});
-    }
-}
 
 /// As if the player had delivered the owner's first slots, though nothing is taken or paid.
 void completeSlots(Player& player, Player& owner, int slots) {
