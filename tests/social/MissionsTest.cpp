@@ -228,6 +228,28 @@ TEST_F(Missions, ARefusedDeliveryCanBeMadeAgain) {
     EXPECT_EQ(ann.record().jewels(1), 21);
 }
 
+TEST(MissionsAlone, HelpAResidentFoundOnTheBoard) {
+    World town({.residents = backend::usualResidentCount});
+    Player ann(town, {.level = 5, .jewels = std::vector<int>(17, 20)});
+    ann.start();
+    enterBuilding(ann, "btn_menu14", game::ScreenId::HotPlace);
+    ann.waitFor("mc_hotplace1");
+    ann.tap("btn_menu3");
+    ann.tap("mc_hotplace3.mc_info1");
+    ann.waitFor("mc_userid");
+    int slot = 1;
+    while (!ann.shown("btn_blank" + std::to_string(slot))) {
+        ASSERT_LE(++slot, 5) << "the resident has no open mission";
+    }
+    const game::MissionSlot mission = ann.root().visit.missions[slot];
+    deliver(ann, slot);
+    EXPECT_FALSE(ann.shown("btn_blank" + std::to_string(slot)));
+    EXPECT_EQ(ann.root().store.quorvelGameMissionHelpNum, 1);
+    EXPECT_EQ(ann.record().gold(), mission.gold);
+    EXPECT_EQ(ann.record().jewels(mission.typ), 20 - mission.cnt);
+    EXPECT_EQ(ann.record().entry("achievementProgressInfoArray", helpsGiven), "1");
+}
+
 TEST(MissionBoard, IsLegibleInBothLanguages) {
     for (const char* language : support::languages) {
         World world;
