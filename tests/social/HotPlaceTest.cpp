@@ -146,6 +146,54 @@ TEST_F(HotPlace, ALongBoardShowsItsFirstPlayersAndAnOddCostumeThePlainOne) {
     EXPECT_TRUE(ann.reachable("mc_info15"));
 }
 
+TEST(HotPlacePlayers, PostThemselvesOnEveryBoardAndVisitEachOtherThere) {
+    World world;
+    Player bob(world, {.nickname = "Bob", .fields = {{"costumeEquipInfoArray", "2,4"}}});
+    Player ann(world, {.nickname = "Ann", .gold = 100, .jewels = {5}});
+    market::putOnSale(bob, 2, 1, 5, 60);
+    market::postMissions(bob);
+    bob.start();
+    openHotPlace(bob);
+    for (const std::string board : {"1", "2", "3"}) {
+        bob.tap("btn_menu" + board);
+        bob.tap("mc_icon" + board);
+        bob.waitFor("mc_hotplace" + board);
+        EXPECT_EQ(bob.label("mc_icon" + board), "locked");
+    }
+
+    ann.start();
+    openHotPlace(ann);
+    EXPECT_EQ(ann.label("mc_char1.mc_cap"), "c2");
+    EXPECT_EQ(ann.label("mc_char1.mc_glasses"), "g4");
+    ann.tap("mc_hotplace1.mc_info1");
+    ann.waitFor(market::box(2));
+    EXPECT_EQ(ann.text("txt_name"), "Bob's stand");
+    market::trade(ann, 2);
+    ann.tap("btn_x7");
+
+    ann.tap("btn_menu2");
+    ann.tap("mc_hotplace2.mc_info1");
+    ann.settle();
+    EXPECT_TRUE(ann.sees("Bob"));
+    ann.tap("btn_x5");
+
+    ann.tap("btn_menu3");
+    ann.tap("mc_hotplace3.mc_info1");
+    ann.waitFor("mc_userid");
+    EXPECT_EQ(ann.text("mc_userid.txt_id"), "Bob's MISSION!");
+    ann.tap("btn_blank1");
+    ann.tap("btn_ok");
+    ann.waitFor("mc_helpuser1");
+    ann.settle();
+    EXPECT_EQ(ann.text("mc_helpuser1.txt_nick"), "Ann");
+    ann.tap("btn_x9");
+    EXPECT_TRUE(ann.shown("mc_hotplace3"));
+    EXPECT_EQ(ann.network().count(Request::HotplaceJewelSaleLoad), 1);
+
+    EXPECT_EQ(ann.record().jewels(1), 5);
+    EXPECT_EQ(ann.record().gold(), 100 - 60 + 20);
+}
+
 TEST(HotPlaceSquare, IsLegibleInBothLanguages) {
     for (const char* language : support::languages) {
         World town({.residents = backend::usualResidentCount});

@@ -3,6 +3,7 @@
 #include "root/GameRoot.h"
 #include "support/Player.h"
 
+#include <array>
 #include <string>
 
 /// The steps that the market's tests share.
@@ -32,6 +33,16 @@ inline void putOnSale(Player& seller, int slot, int kind, int count, int price) 
                                              {"ty", std::to_string(kind)},
                                              {"cn", std::to_string(count)},
                                              {"pr", std::to_string(price)}});
+}
+
+/// Five orders for 5 jewels each, worth 35 experience and 20 Gold; by default all for copper.
+inline void postMissions(Player& owner, const std::array<int, 5>& kinds = {1, 1, 1, 1, 1}) {
+    int slot = 0;
+    for (const int kind : kinds) {
+        owner.post(
+            Request::MissionRegister,
+            {{"sl", std::to_string(++slot)}, {"ty", std::to_string(kind)}, {"cn", "5"}, {"ex", "35"}, {"gd", "20"}});
+    }
 }
 
 inline void enterBuilding(Player& player, std::string_view building, game::ScreenId screen) {

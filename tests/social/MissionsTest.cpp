@@ -8,6 +8,7 @@ namespace {
 
 using market::enterBuilding;
 using market::longestNickname;
+using market::postMissions;
 using support::Player;
 using support::Request;
 using support::TestNetwork;
@@ -15,16 +16,6 @@ using support::World;
 using testing::ElementsAre;
 
 constexpr int helpsGiven = 10;
-
-/// Five orders for 5 jewels each, worth 35 experience and 20 Gold; by default all for copper.
-void postMissions(Player& owner, const std::array<int, 5>& kinds = {1, 1, 1, 1, 1}) {
-    int slot = 0;
-    for (const int kind : kinds) {
-        owner.post(
-            Request::MissionRegister,
-            {{"sl", std::to_string(++slot)}, {"ty", std::to_string(kind)}, {"cn", "5"}, {"ex", "35"}, {"gd", "20"}});
-    }
-}
 
 /// As if the player had delivered the owner's first slots, though nothing is taken or paid.
 void completeSlots(Player& player, Player& owner, int slots) {
@@ -235,6 +226,28 @@ TEST_F(Missions, ARefusedDeliveryCanBeMadeAgain) {
     EXPECT_EQ(ann.record().jewels(1), 26);
     deliver(ann, 1);
     EXPECT_EQ(ann.record().jewels(1), 21);
+}
+
+TEST(MissionsAlone, HelpAResidentFoundOnTheBoard) {
+    World town({.residents = backend::usualResidentCount});
+    Player ann(town, {.level = 5, .jewels = std::vector<int>(17, 20)});
+    ann.start();
+    enterBuilding(ann, "btn_menu14", game::ScreenId::HotPlace);
+    ann.waitFor("mc_hotplace1");
+    ann.tap("btn_menu3");
+    ann.tap("mc_hotplace3.mc_info1");
+    ann.waitFor("mc_userid");
+    int slot = 1;
+    while (!ann.shown("btn_blank" + std::to_string(slot))) {
+        ASSERT_LE(++slot, 5) << "the resident has no open mission";
+    }
+    const game::MissionSlot mission = ann.root().visit.missions[slot];
+    deliver(ann, slot);
+    EXPECT_FALSE(ann.shown("btn_blank" + std::to_string(slot)));
+    EXPECT_EQ(ann.root().store.quorvelGameMissionHelpNum, 1);
+    EXPECT_EQ(ann.record().gold(), mission.gold);
+    EXPECT_EQ(ann.record().jewels(mission.typ), 20 - mission.cnt);
+    EXPECT_EQ(ann.record().entry("achievementProgressInfoArray", helpsGiven), "1");
 }
 
 TEST(MissionBoard, IsLegibleInBothLanguages) {

@@ -212,6 +212,34 @@ TEST_F(SaleStand, StagesAFreeBoxForTheTutorialEvenBeforeTheServerAnswers) {
     EXPECT_EQ(bob.record().gold(), 100);
 }
 
+TEST(SaleStandAlone, TradesWithTheResidents) {
+    support::World town({.residents = backend::usualResidentCount});
+    Player ann(town, {.gold = 5000, .jewels = {10}});
+    visitSeller(ann);
+    EXPECT_EQ(ann.state(box(1)), onSale);
+    const std::string price = ann.text(box(1) + ".txt_price");
+    trade(ann, 1);
+    EXPECT_EQ(ann.record().gold(), 5000 - std::stoi(price));
+    const int copper = ann.record().jewels(1);
+    ann.tap("btn_x7");
+    ann.tap("btn_x8");
+
+    goToOwnStand(ann);
+    ann.waitFor(box(1));
+    openPage(ann, 1);
+    ann.tap("btn_blank1");
+    ann.tap("btn_sale");
+    ann.settle();
+    ann.tap("btn_x7");
+    town.skipSeconds(15 * 60);
+    goToOwnStand(ann);
+    ann.waitFor(box(1));
+    EXPECT_EQ(ann.state(box(1)), sold);
+    trade(ann, 1);
+    EXPECT_EQ(ann.record().gold(), 5000 - std::stoi(price) + 80);
+    EXPECT_EQ(ann.record().jewels(1), copper - 5);
+}
+
 TEST(SaleStandLook, IsLegibleInBothLanguages) {
     for (const char* language : support::languages) {
         support::World world;
