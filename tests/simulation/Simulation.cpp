@@ -272,6 +272,9 @@ private:
                 player_->tap("txt_createname2");
                 player_->app().type("Sim" + std::to_string(run_.seed % 1000));
             }
+            if (followTheTutorial()) {
+                continue;
+            }
             if (round % 4 == 3) {
                 player_->back();
                 continue;
@@ -286,6 +289,18 @@ private:
             const std::vector<platform::Element*>& pick = onward.empty() || roll(3) == 0 ? candidates : onward;
             if (!pick.empty()) {
                 player_->tap(pick[roll(static_cast<int>(pick.size()))]->bounds().centre());
+            }
+        }
+        return false;
+    }
+
+    /// Touches what the tutorial points at, as a player who reads it does; false when it points at nothing.
+    bool followTheTutorial() {
+        for (const char* control : {"mc_tutoloadclip.btn_blank1", "mc_tutoloadclip.btn_blank2",
+                                    "mc_tutoloadclip.btn_blank3", "mc_tutoloadclip.btn_next"}) {
+            if (player_->reachable(control)) {
+                player_->tap(control);
+                return true;
             }
         }
         return false;
