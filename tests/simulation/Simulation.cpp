@@ -7,6 +7,7 @@
 #include "platform/Stage.h"
 #include "root/GameRoot.h"
 #include "support/Player.h"
+#include "support/WireRecord.h"
 
 #include <array>
 #include <random>
@@ -34,44 +35,6 @@ constexpr std::array anyKind{
 /// Controls that lead on from the first screens, the popups and the tutorial; the rest is found by chance.
 constexpr std::array wayOn{"btn_next",  "btn_start", "btn_ok",   "btn_ok2", "btn_yes", "btn_retry",
                            "btn_close", "btn_exit",  "btn_back", "btn_x",   "mc_key0", "mc_key7"};
-
-template <typename T, int N>
-std::string listed(const game::Numbered<T, N>& list) {
-    std::string text;
-    for (const T& entry : list) {
-        if constexpr (std::is_same_v<T, std::string>) {
-            text += entry.empty() ? "0" : entry;
-        } else {
-            text += std::to_string(static_cast<int>(entry));
-        }
-        text += ',';
-    }
-    text.pop_back();
-    return text;
-}
-
-/// The game's own record, field by field as it travels.
-std::vector<std::pair<std::string, std::string>> wireFields(const game::PlayerRecord& record) {
-    return {
-        {"quorvelGameCashNum", std::to_string(record.quorvelGameCashNum)},
-        {"quorvilGameGoldNum", std::to_string(record.quorvelGameGoldNum)},
-        {"quorvelGameLevelNum", std::to_string(record.quorvelGameLevelNum)},
-        {"quorvelGameExpNum", std::to_string(record.quorvelGameExpNum)},
-        {"costumeEquipInfoArray", listed(record.costumeEquipInfoArray)},
-        {"quorvelGameJewelHoldInfo", listed(record.quorvelGameJewelHoldInfo)},
-        {"quorvelGameMaterialHoldInfo", listed(record.quorvelGameMaterialHoldInfo)},
-        {"quorvelGameGemHoldInfo", listed(record.quorvelGameGemHoldInfo)},
-        {"achievementLevelInfoArray", listed(record.achievementLevelInfoArray)},
-        {"achievementProgressInfoArray", listed(record.achievementProgressInfoArray)},
-        {"quorvelGameVaultPN", record.quorvelGameVaultPN},
-        {"quorvelGameVaultLevelNum", std::to_string(record.quorvelGameVaultLevelNum)},
-        {"quorvelGameCraftInfo", listed(record.quorvelGameCraftInfo)},
-        {"quorvelGameMineItemHoldInfo", listed(record.quorvelGameMineItemHoldInfo)},
-        {"quorvelGameVaultItemHoldInfo", listed(record.quorvelGameVaultItemHoldInfo)},
-        {"costumeCapHoldInfoArray", listed(record.costumeCapHoldInfoArray)},
-        {"costumeGlassesHoldInfoArray", listed(record.costumeGlassesHoldInfoArray)},
-    };
-}
 
 support::Account accountFor(Start start) {
     if (start == Start::Late) {
@@ -323,7 +286,7 @@ private:
 
     std::string recordDifference() {
         player_->settle();
-        const auto ours = wireFields(player_->root().record);
+        const auto ours = support::wireFields(player_->root().record);
         const support::ServerRecord theirs = player_->record();
         std::ostringstream differences;
         for (const auto& [field, value] : ours) {

@@ -8,10 +8,27 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 #include <string>
 
 namespace tutorial {
+
+/// Each later chapter opens on the first visit of its screen from the town.
+struct Visit {
+    const char* control;
+    game::Chapter chapter;
+};
+inline constexpr auto visits = std::to_array<Visit>({
+    {"btn_menu4", game::Chapter::Vault},
+    {"btn_menu5", game::Chapter::Steal},
+    {"btn_menu7", game::Chapter::SaleStand},
+    {"btn_menu8", game::Chapter::BuyList},
+    {"btn_menu9", game::Chapter::Missions},
+    {"mc_mainui.mc_level", game::Chapter::Level},
+    {"btn_menu15", game::Chapter::Costumes},
+    {"btn_menu14", game::Chapter::HotPlace},
+});
 
 /// A player who does what the tutorial points at: on a device where the game has never run, or with an account that
 /// has some chapters left.
@@ -105,6 +122,15 @@ public:
             "the end of the chapter", 600);
         release();
         settle();
+    }
+
+    /// Leaves a screen by its own way back, whatever the tutorial left open on it.
+    void leave() {
+        for (int tries = 0; tries < 4 && root().screens.gameMenuNum() != game::ScreenId::MainMap; ++tries) {
+            back();
+            frames(30);
+            settle();
+        }
     }
 
     /// Leaves the workshop for the town, if the map is down there.

@@ -6,31 +6,8 @@ namespace {
 
 using support::World;
 using tutorial::Newcomer;
-
-/// Each later chapter opens on the first visit of its screen from the town.
-struct Visit {
-    const char* control;
-    game::Chapter chapter;
-};
-constexpr auto visits = std::to_array<Visit>({
-    {"btn_menu4", game::Chapter::Vault},
-    {"btn_menu5", game::Chapter::Steal},
-    {"btn_menu7", game::Chapter::SaleStand},
-    {"btn_menu8", game::Chapter::BuyList},
-    {"btn_menu9", game::Chapter::Missions},
-    {"mc_mainui.mc_level", game::Chapter::Level},
-    {"btn_menu15", game::Chapter::Costumes},
-    {"btn_menu14", game::Chapter::HotPlace},
-});
-
-/// Leaves a screen by its own way back, whatever the tutorial left open on it.
-void leave(Newcomer& player) {
-    for (int tries = 0; tries < 4 && player.root().screens.gameMenuNum() != game::ScreenId::MainMap; ++tries) {
-        player.back();
-        player.frames(30);
-        player.settle();
-    }
-}
+using tutorial::Visit;
+using tutorial::visits;
 
 TEST(WalkThrough, ANewPlayerFollowsEveryChapterToItsEndAndKeepsWhatItGives) {
     for (const char* language : support::languages) {
@@ -68,7 +45,7 @@ TEST(WalkThrough, ANewPlayerFollowsEveryChapterToItsEndAndKeepsWhatItGives) {
                 player.back();
                 player.frames(30);
             } else {
-                leave(player);
+                player.leave();
             }
         }
 
