@@ -250,12 +250,23 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         for (const char* jewel : {"mc_jewelok2", "mc_jewelok3", "mc_jewelok4"}) {
             ann.tapWhenReady(jewel);
         }
+        // Now and then a special box adds a pick, for a material or 1 Cash.
+        const bool special = ann.shown("mc_specialbox");
+        if (special) {
+            ann.tap("mc_specialbox");
+        }
         ann.tapWhenReady("btn_x4");
         ann.settle();
         EXPECT_EQ(screenOf(ann), ScreenId::StealList);
         EXPECT_TRUE(support::coolingDown(ann));
+        const ServerRecord looted = ann.record();
+        int extras = looted.cash() - sold.cash();
+        for (int kind = 1; kind <= game::tables::materialMaxNum; ++kind) {
+            EXPECT_EQ(looted.jewels(kind), sold.jewels(kind) + (kind >= 2 && kind <= 4 ? 1 : 0)) << kind;
+            extras += looted.materials(kind) - sold.materials(kind);
+        }
+        EXPECT_EQ(extras, special ? 1 : 0);
         for (int kind = 1; kind <= 4; ++kind) {
-            EXPECT_EQ(ann.record().jewels(kind), sold.jewels(kind) + (kind > 1 ? 1 : 0)) << kind;
             EXPECT_EQ(bob.record().jewels(kind), kind > 1 ? 4 : 0) << "a theft takes nothing from the vault";
         }
         ann.back();
