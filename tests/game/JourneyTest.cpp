@@ -131,7 +131,6 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         }
         expectServerHasTheGamesRecord(ann, "after the tutorial");
         const ServerRecord taught = ann.record();
-        game::PlayerRecord& own = ann.root().record;
 
         // A run in area 1; its minerals go to the vault, a perfect run pays 1 Cash and the bonus box what it held.
         const game::MiningRun& run = mine(ann, 1);
@@ -165,8 +164,7 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         ann.settle();
         ASSERT_TRUE(ann.root().countdowns.craft(1).running());
         EXPECT_EQ(ann.record().minerals(1), mined.minerals(1) - game::tables::kinds[1].mineralsPerCraft);
-        EXPECT_EQ(ann.record().text("quorvelGameCraftTimeInfo").substr(0, own.quorvelGameCraftTimeInfo[1].size()),
-                  craftEnd);
+        EXPECT_EQ(ann.record().entry("quorvelGameCraftTimeInfo", 1), craftEnd);
         world.skipSeconds(game::tables::jewelCraftTime(1, 1));
         EXPECT_TRUE(ann.root().countdowns.craft(1).finished());
         ann.tap("btn_get1");
@@ -243,7 +241,7 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         // Bob's vault, found by his number on the steal list and cracked with his password; one jewel of each of
         // three kinds is taken.
         const ServerRecord sold = ann.record();
-        ASSERT_EQ(own.held(game::VaultItem::DoubleLoot), 0);
+        ASSERT_EQ(ann.root().record.held(game::VaultItem::DoubleLoot), 0);
         support::openStealList(ann);
         support::lookUp(ann, bob.uid());
         support::crack(ann, "37");
@@ -325,7 +323,7 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         expectServerHasTheGamesRecord(ann, "before the restart");
 
         // After a restart all is as it was.
-        const game::PlayerRecord before = own;
+        const game::PlayerRecord before = ann.root().record;
         const TopBar shown = topBarOf(ann);
         const auto stored = keptValues(ann);
         ann.restart();
