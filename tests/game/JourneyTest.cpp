@@ -77,15 +77,10 @@ std::map<std::string_view, std::string> keptValues(Player& player) {
     return values;
 }
 
-/// Waits for a building in the town to come to rest, and enters it.
-void enter(Player& player, std::string_view building, ScreenId screen) {
-    market::enterBuilding(player, building, screen);
-}
-
 /// A run by the scripted miner in the area, from the town to the result page; the run, for its tally.
 const game::MiningRun& mine(Player& player, int area) {
     if (screenOf(player) != ScreenId::MineAreas) {
-        enter(player, "btn_menu2", ScreenId::MineAreas);
+        market::enterBuilding(player, "btn_menu2", ScreenId::MineAreas);
     }
     player.tapWhenReady("mc_minearea" + std::to_string(area));
     player.tapWhenReady("btn_go");
@@ -103,36 +98,32 @@ const game::MiningRun& mine(Player& player, int area) {
     return run;
 }
 
-TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterARestart) {
-    for (const char* language : support::languages) {
-        SCOPED_TRACE(language);
-        World world({.residents = backend::usualResidentCount});
-        Newcomer ann(world, support::EmptyDevice{language});
-        Player bob(world, {.nickname = "Bob", .language = language, .password = "37", .jewels = {0, 4, 4, 4}});
+/// One player, Ann, from a device on which the game has never run through all that the game offers, by touch; Bob
+/// has a vault to crack. Each phase begins in the town, checks the amounts that the game's rules give, and ends with
+/// the server's record equal to the game's.
+class Journey {
+public:
+    explicit Journey(const std::string& language)
+        : ann(world, support::EmptyDevice{language}),
+          bob(world, {.nickname = "Bob", .language = language, .password = "37", .jewels = {0, 4, 4, 4}}) {}
 
-        // The account, through the intro, and every chapter of the tutorial.
+    /// The account, through the intro, and every chapter of the tutorial.
+    void followTheTutorial() {
         ann.arrive();
         ann.followChapter();
-        for (const tutorial::Visit& visit : tutorial::visits) {
-            ann.toTown();
-            ann.tapWhenReady(visit.control);
-            ann.followChapter();
-            if (visit.chapter == Chapter::Level) {
-                ann.back();
-                ann.frames(30);
-            } else {
-                ann.leave();
-            }
-        }
-        ann.toTown();
+        visitEveryBuilding([this] { ann.followChapter(); });
         ASSERT_FALSE(ann.inTutorial());
         for (int chapter = 1; chapter <= game::chapterCount; ++chapter) {
             EXPECT_TRUE(ann.root().store.chapterDone(Chapter{chapter})) << chapter;
         }
         expectServerHasTheGamesRecord(ann, "after the tutorial");
-        const ServerRecord taught = ann.record();
+    }
 
-        // A run in area 1; its minerals go to the vault, a perfect run pays 1 Cash and the bonus box what it held.
+    /// A run in area 1: its minerals go to the vault, a perfect run pays 1 Cash and the bonus box what it held. Then to
+    /// the machines, where whatever the tutorial set going is collected, and a new craft is started, waited for and
+    /// collected.
+    void mineAndCraft() {
+        const ServerRecord taught = ann.record();
         const game::MiningRun& run = mine(ann, 1);
         const game::Prize prize = run.prize();
         const bool boxOfGold = run.tally().boxGetNum && !prize.piece;
@@ -145,8 +136,6 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         expectServerHasTheGamesRecord(ann, "after the first run");
         const ServerRecord mined = ann.record();
 
-        // To the machines: whatever the tutorial set going there is collected, and a new craft is started, waited
-        // for and collected.
         ann.tap("btn_craftgo");
         ann.waitFor("btn_get1");
         ann.frames(10);
@@ -158,14 +147,15 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
             ++jewels;
         }
         ASSERT_TRUE(ann.root().countdowns.craft(1).idle());
-        const std::string craftEnd = world.endTime(game::tables::jewelCraftTime(1, 1));
+        const int craftTime = game::tables::jewelCraftTime(1, 1);
+        const std::string craftEnd = world.endTime(craftTime);
         ann.tap("btn_get1");
         ann.frames(5);
         ann.settle();
         ASSERT_TRUE(ann.root().countdowns.craft(1).running());
         EXPECT_EQ(ann.record().minerals(1), mined.minerals(1) - game::tables::kinds[1].mineralsPerCraft);
         EXPECT_EQ(ann.record().entry("quorvelGameCraftTimeInfo", 1), craftEnd);
-        world.skipSeconds(game::tables::jewelCraftTime(1, 1));
+        world.skipSeconds(craftTime);
         EXPECT_TRUE(ann.root().countdowns.craft(1).finished());
         ann.tap("btn_get1");
         ann.frames(20);
@@ -175,12 +165,14 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         ann.back();
         ann.frames(30);
         expectServerHasTheGamesRecord(ann, "after crafting");
+    }
 
-        // Two of the missions that the tutorial dealt, each five copper jewels for experience and Gold; the second
-        // reaches level 2, whose reward is taken from its popup.
+    /// Two of the missions that the tutorial dealt, each five copper jewels for experience and Gold; the second reaches
+    /// level 2, whose reward is taken from its popup.
+    void deliverMissionsToTheNextLevel() {
         const ServerRecord crafted = ann.record();
         ASSERT_EQ(crafted.level(), 1);
-        enter(ann, "btn_menu9", ScreenId::Missions);
+        market::enterBuilding(ann, "btn_menu9", ScreenId::Missions);
         ann.waitFor("mc_advice");
         const game::tables::Kind& copper = game::tables::kinds[1];
         const int perMission = game::tables::missionJewelCount(1);
@@ -193,22 +185,27 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         }
         const int missionExp = 2 * perMission * copper.missionRewardExp;
         const int missionGold = 2 * perMission * copper.missionRewardGold;
-        ASSERT_GE(crafted.exp() + missionExp, game::tables::levels[2].exp);
+        const game::tables::Level& reached = game::tables::levels[2];
+        ASSERT_GE(crafted.exp() + missionExp, reached.exp);
         ann.waitUntil([&] { return ann.root().popups.shows(game::PopupKind::LevelUp); }, "the level-up");
-        EXPECT_EQ(ann.text("txt_gold7"), std::to_string(game::tables::levels[2].rewardGold));
+        EXPECT_EQ(ann.text("txt_gold7"), std::to_string(reached.rewardGold));
+        EXPECT_EQ(ann.text("txt_cash7"), std::to_string(reached.rewardCash));
         ann.tapWhenReady("btn_yes7");
         ann.settle();
         EXPECT_EQ(ann.record().level(), 2);
         EXPECT_EQ(ann.record().exp(), crafted.exp() + missionExp);
         EXPECT_EQ(ann.record().jewels(1), crafted.jewels(1) - 2 * perMission);
-        EXPECT_EQ(ann.record().gold(), crafted.gold() + missionGold + game::tables::levels[2].rewardGold);
-        EXPECT_EQ(ann.record().cash(), crafted.cash() + game::tables::levels[2].rewardCash);
+        EXPECT_EQ(ann.record().gold(), crafted.gold() + missionGold + reached.rewardGold);
+        EXPECT_EQ(ann.record().cash(), crafted.cash() + reached.rewardCash);
         ann.tapWhenReady("btn_x9");
         expectServerHasTheGamesRecord(ann, "after the missions");
+    }
 
-        // Five copper jewels on the own stand at their worth, which a resident buys within some minutes.
+    /// Five copper jewels on the own stand at their worth, which a resident buys within some minutes; the takings are
+    /// collected from the box.
+    void sellABox() {
         const ServerRecord helped = ann.record();
-        enter(ann, "btn_menu7", ScreenId::SaleStand);
+        market::enterBuilding(ann, "btn_menu7", ScreenId::SaleStand);
         ann.waitFor(market::box(1));
         int slot = 1;
         while (ann.state(market::box(slot)) != market::empty) {
@@ -216,16 +213,17 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         }
         market::openPage(ann, slot);
         ann.tap("btn_blank1");
-        const int price = game::tables::jewelSaleMinNum * game::tables::jewelPrice(1, 1);
+        const int count = game::tables::jewelSaleMinNum;
+        const int price = count * game::tables::jewelPrice(1, 1);
         EXPECT_EQ(ann.text("mc_jewelsalepopup.txt_price"), std::to_string(price));
         ann.tap("btn_sale");
         ann.settle();
         ASSERT_EQ(ann.state(market::box(slot)), market::onSale);
-        EXPECT_EQ(ann.record().jewels(1), helped.jewels(1) - game::tables::jewelSaleMinNum);
+        EXPECT_EQ(ann.record().jewels(1), helped.jewels(1) - count);
         for (int minute = 0; minute < 15 && ann.state(market::box(slot)) != market::sold; ++minute) {
             world.skipSeconds(60);
             ann.tapWhenReady("btn_x7");
-            enter(ann, "btn_menu7", ScreenId::SaleStand);
+            market::enterBuilding(ann, "btn_menu7", ScreenId::SaleStand);
             ann.waitFor(market::box(slot));
             ann.settle();
         }
@@ -234,12 +232,14 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         ann.seconds(1);
         EXPECT_EQ(ann.state(market::box(slot)), market::empty);
         EXPECT_EQ(ann.record().gold(), helped.gold() + price);
-        EXPECT_EQ(ann.record().jewels(1), helped.jewels(1) - game::tables::jewelSaleMinNum);
+        EXPECT_EQ(ann.record().jewels(1), helped.jewels(1) - count);
         ann.tapWhenReady("btn_x7");
         expectServerHasTheGamesRecord(ann, "after the sale");
+    }
 
-        // Bob's vault, found by his number on the steal list and cracked with his password; one jewel of each of
-        // three kinds is taken.
+    /// Bob's vault, found by his number on the steal list and cracked with his password; one jewel of each of three
+    /// kinds is taken.
+    void robBob() {
         const ServerRecord sold = ann.record();
         ASSERT_EQ(ann.root().record.held(game::VaultItem::DoubleLoot), 0);
         support::openStealList(ann);
@@ -270,10 +270,13 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         ann.back();
         ann.frames(30);
         expectServerHasTheGamesRecord(ann, "after the steal");
+    }
 
-        // Area 2, with the materials that are missing bought one by one for Cash.
+    /// Area 2, with the materials that are missing bought one by one for Cash; a run there, and its minerals into
+    /// machine 2, whose craft is left running.
+    void openAndMineArea2() {
         const ServerRecord robbed = ann.record();
-        enter(ann, "btn_menu2", ScreenId::MineAreas);
+        market::enterBuilding(ann, "btn_menu2", ScreenId::MineAreas);
         ann.tapWhenReady("btn_unlock");
         ann.waitFor("mc_mineunlockpupup.txt_needlevel");
         const game::tables::Recipe& recipe = game::tables::areaUnlocks[1].recipe;
@@ -297,9 +300,9 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         int missing = 0;
         int spent = 0;
         for (int material = 1; material <= 3; ++material) {
-            missing += std::max(recipe.ofEachMaterial - robbed.materials(material), 0);
-            spent += std::max(recipe.ofEachMaterial - robbed.materials(material), 0) *
-                     game::tables::cashPrice(game::Piece::material(material));
+            const int lacking = std::max(recipe.ofEachMaterial - robbed.materials(material), 0);
+            missing += lacking;
+            spent += lacking * game::tables::cashPrice(game::Piece::material(material));
             EXPECT_EQ(ann.record().materials(material), std::max(robbed.materials(material) - recipe.ofEachMaterial, 0))
                 << material;
         }
@@ -307,10 +310,9 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         EXPECT_EQ(ann.record().cash(), robbed.cash() - spent);
         expectServerHasTheGamesRecord(ann, "after the unlock");
 
-        // A run there, and its minerals into machine 2, whose craft is still running at the restart.
-        const game::MiningRun& second = mine(ann, 2);
-        ASSERT_GE(second.tally().gemCheckNum, game::tables::kinds[2].mineralsPerCraft);
-        EXPECT_EQ(ann.record().minerals(2), robbed.minerals(2) + second.tally().gemCheckNum);
+        const game::MiningRun& run = mine(ann, 2);
+        ASSERT_GE(run.tally().gemCheckNum, game::tables::kinds[2].mineralsPerCraft);
+        EXPECT_EQ(ann.record().minerals(2), robbed.minerals(2) + run.tally().gemCheckNum);
         ann.tap("btn_craftgo");
         ann.waitFor("btn_get2");
         ann.frames(10);
@@ -321,8 +323,10 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         ann.back();
         ann.frames(30);
         expectServerHasTheGamesRecord(ann, "before the restart");
+    }
 
-        // After a restart all is as it was.
+    /// All is as it was; no chapter opens again, and the craft that ran through the restart hands its jewel over.
+    void restartAndFindItAll() {
         const game::PlayerRecord before = ann.root().record;
         const TopBar shown = topBarOf(ann);
         const auto stored = keptValues(ann);
@@ -337,21 +341,11 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         EXPECT_EQ(topBarOf(ann), shown);
         expectServerHasTheGamesRecord(ann, "after the restart");
 
-        // No chapter opens again, and the craft that ran through the restart hands its jewel over.
-        for (const tutorial::Visit& visit : tutorial::visits) {
-            ann.toTown();
-            ann.tapWhenReady(visit.control);
+        visitEveryBuilding([this] {
             ann.seconds(2);
             ann.settle();
-            EXPECT_FALSE(ann.inTutorial()) << visit.control;
-            if (visit.chapter == Chapter::Level) {
-                ann.back();
-                ann.frames(30);
-            } else {
-                ann.leave();
-            }
-        }
-        ann.toTown();
+            EXPECT_FALSE(ann.inTutorial());
+        });
         const ServerRecord visited = ann.record();
         ann.tap("btn_switch1");
         ann.frames(10);
@@ -364,6 +358,42 @@ TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterAResta
         ann.settle();
         EXPECT_EQ(ann.record().jewels(2), visited.jewels(2) + 1);
         expectServerHasTheGamesRecord(ann, "at the end");
+    }
+
+private:
+    /// Enters each building that has a chapter, does what is asked there, and goes back to the town.
+    void visitEveryBuilding(const std::function<void()>& there) {
+        for (const tutorial::Visit& visit : tutorial::visits) {
+            SCOPED_TRACE(visit.control);
+            ann.toTown();
+            ann.tapWhenReady(visit.control);
+            there();
+            if (visit.chapter == Chapter::Level) {
+                ann.back();
+                ann.frames(30);
+            } else {
+                ann.leave();
+            }
+        }
+        ann.toTown();
+    }
+
+    World world{{.residents = backend::usualResidentCount}};
+    Newcomer ann;
+    Player bob;
+};
+
+TEST(Journey, FromAnEmptyDeviceThroughTheWholeGameByTouchAloneAndBackAfterARestart) {
+    for (const char* language : support::languages) {
+        SCOPED_TRACE(language);
+        Journey journey(language);
+        ASSERT_NO_FATAL_FAILURE(journey.followTheTutorial());
+        ASSERT_NO_FATAL_FAILURE(journey.mineAndCraft());
+        ASSERT_NO_FATAL_FAILURE(journey.deliverMissionsToTheNextLevel());
+        ASSERT_NO_FATAL_FAILURE(journey.sellABox());
+        ASSERT_NO_FATAL_FAILURE(journey.robBob());
+        ASSERT_NO_FATAL_FAILURE(journey.openAndMineArea2());
+        ASSERT_NO_FATAL_FAILURE(journey.restartAndFindItAll());
     }
 }
 
