@@ -60,8 +60,9 @@ protected:
         twin.launch();
     }
 
+    /// xdotool reads what it types in the locale's encoding, and a new system may have no locale set.
     bool xdotool(std::vector<std::string> words) const {
-        words.insert(words.begin(), {"env", display, "xdotool"});
+        words.insert(words.begin(), {"env", display, "LC_ALL=C.UTF-8", "xdotool"});
         return harness::Process(words).wait() == 0;
     }
 
