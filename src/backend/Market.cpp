@@ -8,6 +8,10 @@ namespace {
 constexpr Range slots{1, protocol::saleBoxCount};
 constexpr Range counts{game::tables::jewelSaleMinNum, game::tables::jewelSaleMaxNum};
 constexpr Range prices{1, 99'999};
+// The register popup lets a seller ask up to 50 Gold above the worth of the dearest box.
+static_assert(prices.max >= game::tables::jewelSaleMaxNum *
+                                    game::tables::jewelPrice(jewelKinds.max, game::tables::jewelMachineUpgradeMaxNum) +
+                                50);
 constexpr Range shuffleOrder{0, 1'000'000'000};
 
 enum class BoxStatus { OnSale = 1, Sold = 2 };

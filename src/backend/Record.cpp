@@ -23,12 +23,14 @@ bool isEndTime(std::string_view text) {
     return text.empty() || text == "0" || std::ranges::equal(text, pattern, fits);
 }
 
-bool isValidEntry(const Field& field, std::string_view entry) {
+bool isValidEntry(const Field& field, std::string_view entry, bool isFirst) {
     constexpr Range numberLength{1, 19};
     switch (field.shape) {
     case EndTimes: return isEndTime(entry);
     case Password: return isDigits(entry, field.range);
-    default: return isDigits(entry, numberLength) && parseNumber(entry, field.range);
+    default:
+        return isDigits(entry, numberLength) &&
+               parseNumber(entry, isFirst ? field.firstRange.value_or(field.range) : field.range);
     }
 }
 
@@ -44,8 +46,9 @@ std::string defaultOf(const Field& field) {
 
 bool isValid(const Field& field, std::string_view value) {
     const std::vector<std::string_view> entries = entriesOf(value);
-    return std::ssize(entries) == field.length &&
-           std::ranges::all_of(entries, [&](std::string_view entry) { return isValidEntry(field, entry); });
+    return std::ssize(entries) == field.length && std::ranges::all_of(entries, [&](const std::string_view& entry) {
+               return isValidEntry(field, entry, &entry == entries.data());
+           });
 }
 
 std::string read(Database& database, UserNumber player, const Field& field) {
@@ -55,7 +58,7 @@ std::string read(Database& database, UserNumber player, const Field& field) {
 
 std::int64_t readNumber(Database& database, UserNumber player, const Field& field, std::int64_t entry) {
     const std::string value = read(database, player, field);
-    return parseNumber(entriesOf(value).at(entry - 1), anyCount).value();
+    return parseNumber(entriesOf(value).at(entry - 1), anyIdentifier).value();
 }
 
 void write(Database& database, UserNumber player, const Field& field, std::string_view value,

@@ -26,9 +26,13 @@ struct Field {
     Range range{};
     std::string_view firstDefault;
     std::string_view laterDefault;
+    /// Of the first number, where it differs.
+    std::optional<Range> firstRange{};
 };
 
-inline constexpr Range anyCount{0, 1'000'000'000'000};
+/// What the game reads back, to this player's device and to those of the players who look at them.
+inline constexpr Range anyCount{0, protocol::largestCount};
+inline constexpr Range anyExperience{0, 1'000'000'000'000};
 inline constexpr Range ownership{0, 1};
 /// One more than the top tier means that all are claimed.
 inline constexpr Range tiers{1, game::tables::achievementLevelMaxNum + 1};
@@ -38,14 +42,16 @@ using enum Section;
 using enum Shape;
 
 inline constexpr Field level{"quorvelGameLevelNum", Info, Number, 1, {1, game::tables::currentLevelMaxNum}, "1"};
-inline constexpr Field experience{"quorvelGameExpNum", Info, Number, 1, anyCount, "0"};
+inline constexpr Field experience{"quorvelGameExpNum", Info, Number, 1, anyExperience, "0"};
+// A cap is always worn; the glasses may be none.
 inline constexpr Field costume{"costumeEquipInfoArray",
                                Data,
                                Numbers,
                                protocol::costumeEquipListLength,
                                {0, game::tables::costumeCapMaxNum},
                                "1",
-                               "0"};
+                               "0",
+                               Range{1, game::tables::costumeCapMaxNum}};
 inline constexpr Field jewels{"quorvelGameJewelHoldInfo", Data, Numbers, kinds, anyCount, "0", "0"};
 // Any length goes with any vault level: the longer password is chosen only after the upgrade has been saved.
 inline constexpr Field password{"quorvelGameVaultPN", Item, Password, 1, {2, 4}};

@@ -5,14 +5,18 @@
 namespace backend::saves {
 namespace {
 
-constexpr std::int64_t largestAmount = 1'000'000'000;
-constexpr Range gain{0, largestAmount};
-constexpr Range spending{-largestAmount, 0};
+constexpr std::int64_t largestChange = 1'000'000'000;
+constexpr Range gain{0, largestChange};
+constexpr Range spending{-largestChange, 0};
 
-/// A balance may dip below zero, because a spending can overtake the gain that paid for it.
-Json changeWallet(const Call& call, std::int64_t cash, std::int64_t gold) {
-    call.world.database.run("UPDATE players SET cash = cash + ?, gold = gold + ? WHERE uid = ?", cash, gold,
-                            call.player);
+/// A balance may dip below zero, because a spending can overtake the gain that paid for it. It never goes beyond what
+/// the game can read back.
+Json changeWallet(const Call& call, std::string_view variable, std::int64_t cash, std::int64_t gold) {
+    if (!call.world.database.run("UPDATE players SET cash = cash + ?1, gold = gold + ?2 "
+                                 "WHERE uid = ?3 AND abs(cash + ?1) <= ?4 AND abs(gold + ?2) <= ?4",
+                                 cash, gold, call.player, protocol::largestAmount)) {
+        rejectVariable(variable);
+    }
     return ok();
 }
 
@@ -37,19 +41,19 @@ Json save(const Call& call, record::Section section) {
 } // namespace
 
 Json addCash(const Call& call) {
-    return changeWallet(call, call.form.number("dr", gain), 0);
+    return changeWallet(call, "dr", call.form.number("dr", gain), 0);
 }
 
 Json spendCash(const Call& call) {
-    return changeWallet(call, call.form.number("dr", spending), 0);
+    return changeWallet(call, "dr", call.form.number("dr", spending), 0);
 }
 
 Json addGold(const Call& call) {
-    return changeWallet(call, 0, call.form.number("gd", gain));
+    return changeWallet(call, "gd", 0, call.form.number("gd", gain));
 }
 
 Json spendGold(const Call& call) {
-    return changeWallet(call, 0, call.form.number("gd", spending));
+    return changeWallet(call, "gd", 0, call.form.number("gd", spending));
 }
 
 Json saveLevel(const Call& call) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -140,6 +141,11 @@ inline constexpr int stealCandidateCount = 6;
 
 /// In characters, not bytes.
 inline constexpr int nicknameMaxLength = 16;
+
+/// The most that an entry of a counted list may hold, and the largest balance either way: the game reads no more, so
+/// the server keeps no more. 17 counts still add up within an `int`.
+inline constexpr int largestCount = 100'000'000;
+inline constexpr std::int64_t largestAmount = 1'000'000'000'000'000;
 
 /// A steal target's password travels between this many meaningless characters on each side.
 inline constexpr int passwordFillerLength = 8;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Json.h"
+#include "protocol/Protocol.h"
 #include "root/Numbered.h"
 #include "root/Player.h"
 
@@ -41,9 +42,8 @@ using AnswerHandler = std::function<void(const Answer&)>;
 /// harmless value, so a reader needs no tests of its own: `answer["info"]["typ"].kind()`.
 class AnswerField {
 public:
-    /// The largest count of anything; 17 of them still add up within an `int`.
-    static constexpr int countLimit = 100'000'000;
-    static constexpr std::int64_t amountLimit = 1'000'000'000'000'000;
+    static constexpr int countLimit = protocol::largestCount;
+    static constexpr std::int64_t amountLimit = protocol::largestAmount;
 
     AnswerField(const platform::Json& json, bool& faulty) : json_(&json), faulty_(&faulty) {}
 

@@ -140,6 +140,18 @@ TEST_F(Storage, AnswersWithAnErrorOnceItsFileIsGone) {
     EXPECT_THAT(server().handle(gain(player, 1)), IsRejected(503));
 }
 
+TEST_F(Storage, KeepsNoBalanceBeyondWhatTheGameReads) {
+    const Account player = join("Ann");
+    restart();
+    Database(file).runScript("UPDATE players SET cash = -1000000000000000, gold = 1000000000000000");
+
+    EXPECT_THAT(server().handle(request(player, GoldPlus, {{"gd", 1}})), IsRejected(400));
+    EXPECT_THAT(server().handle(request(player, CashMinus, {{"dr", -1}})), IsRejected(400));
+    EXPECT_THAT(ask(player, GoldMinus, {{"gd", -1}}), IsOk());
+    EXPECT_THAT(ask(player, CashPlus, {{"dr", 1}}), IsOk());
+    EXPECT_EQ(record(player)["quorvilGameGoldNum"], 999'999'999'999'999);
+}
+
 TEST_F(Storage, RefusesToStartOnAFileThatIsNotItsOwnAndLeavesItAlone) {
     server();
     restart();
