@@ -75,6 +75,16 @@ void hearValue(const Answer& answer, const Value&) {
     hear(answer);
 }
 
+/// Opens a building's screen from the main map, which loads what it shows.
+void show(FuzzGame& game, ScreenId screen) {
+    Navigation& flags = game.root().flags;
+    flags.isJewelSaleWhoNum = Whose::Own;
+    flags.isMissionWhoNum = Whose::Own;
+    flags.openSafeUserLoadNum = true;
+    flags.hotPlaceDataLoadNum = true;
+    game.root().screens.menuProc(screen);
+}
+
 /// A request that the game sends, and how to make it send one.
 struct Exchange {
     Request kind;
@@ -124,6 +134,25 @@ const Exchange exchanges[] = {
      [](FuzzGame& game) { zkQuorvelGameHotplaceRegister(game.root(), HotPlaceBoard::Sale, hear); }},
     {Request::CouponCheck,
      [](FuzzGame& game) { zkQuorvelGameCouponCheck(game.root(), "GIFT", hearValue<CouponReward>); }},
+
+    // The screens that show what these loads bring, opened as their buildings open them.
+    {Request::JewelSellLoad, [](FuzzGame& game) { show(game, ScreenId::SaleStand); }},
+    {Request::JewelSellLoad,
+     [](FuzzGame& game) {
+         saleJewelUserInfoDataLoad(game.root(), {game.other().uid, "Other"}, StandRoute::BuyList);
+     }},
+    {Request::JewelBuyLoad, [](FuzzGame& game) { show(game, ScreenId::BuyList); }},
+    {Request::MissionLoad, [](FuzzGame& game) { show(game, ScreenId::Missions); }},
+    {Request::MissionLoad,
+     [](FuzzGame& game) {
+         game.root().flags.isMissionWhoNum = Whose::Other;
+         game.root().visit.missionOwner = {game.other().uid, "Other"};
+         game.root().screens.menuProc(ScreenId::Missions);
+     }},
+    {Request::JewelStealUserLoad, [](FuzzGame& game) { show(game, ScreenId::StealList); }},
+    {Request::HotplaceJewelSaleLoad, [](FuzzGame& game) { show(game, ScreenId::HotPlace); }},
+    {Request::HotplaceMissionLoad, [](FuzzGame& game) { show(game, ScreenId::HotPlace); }},
+    {Request::HotplaceJewelStealLoad, [](FuzzGame& game) { show(game, ScreenId::HotPlace); }},
 };
 
 /// The board that a load of the hot place's chain fills.
@@ -229,7 +258,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the sender changed at once stands; the answer is still to come.
     const PlayerRecord record = root.record;
     const VisitLists visit = root.visit;
-    session->settle();
+    if (root.screens.gameMenuNum() == ScreenId::MainMap) {
+        session->settle();
+    } else {
+        constexpr int framesOnTheScreen = 60;
+        session->frames(framesOnTheScreen);
+        session->backToMainMap();
+    }
 
     if (heard && *heard != Answer::Outcome::Ok) {
         expect(root.record == record, "an answer that is not a sound \"ok\" leaves the record alone");

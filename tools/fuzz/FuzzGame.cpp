@@ -95,6 +95,19 @@ void FuzzGame::settle() {
     }
 }
 
+void FuzzGame::backToMainMap() {
+    constexpr int mostSteps = 8;
+    constexpr int framesForAStep = 30;
+    for (int step = 0; step < mostSteps && root().screens.gameMenuNum() != game::ScreenId::MainMap; ++step) {
+        app_->pressKey(platform::Key::Back);
+        frames(framesForAStep);
+    }
+    if (root().screens.gameMenuNum() != game::ScreenId::MainMap) {
+        throw std::runtime_error("the Back key never led back to the main map");
+    }
+    settle();
+}
+
 void FuzzGame::frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         clock_.advance(1);

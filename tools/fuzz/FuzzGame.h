@@ -58,9 +58,12 @@ public:
 
     /// Hands out the answers, and those of the requests that they send, until none is under way.
     void settle();
+    /// Display frames, before each of which the answers under way are handed out.
+    void frames(int count);
+    /// Steps back as the Back key does until the main map shows.
+    void backToMainMap();
 
 private:
-    void frames(int count);
     harness::Account join(const std::string& nickname);
 
     drive::VirtualClock clock_;
