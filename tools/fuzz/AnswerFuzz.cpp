@@ -75,6 +75,11 @@ void hearValue(const Answer& answer, const Value&) {
     hear(answer);
 }
 
+/// The game acts only on a box that it has shown, so the first box of the stand is one.
+void offerBox(FuzzGame& game, SaleSlot::Status status) {
+    game.root().visit.stand[1] = {.status = status, .typ = 1, .cnt = 5, .price = 80, .sn = 1};
+}
+
 /// Opens a building's screen from the main map, which loads what it shows.
 void show(FuzzGame& game, ScreenId screen) {
     Navigation& flags = game.root().flags;
@@ -103,15 +108,31 @@ const Exchange exchanges[] = {
          jewelSaleRegisterProc(game.root(), 1, {.status = SaleSlot::Status::OnSale, .typ = 1, .cnt = 5, .price = 80},
                                hear);
      }},
-    {Request::JewelSellCancel, [](FuzzGame& game) { jewelCancelProc(game.root(), 1, hear); }},
-    {Request::JewelBuyGoldReceive, [](FuzzGame& game) { jewelSaleGoldReceiveProc(game.root(), 1, hear); }},
-    {Request::JewelBuyProc, [](FuzzGame& game) { uesrJewelBuyProc(game.root(), 2, hear); }},
+    {Request::JewelSellCancel,
+     [](FuzzGame& game) {
+         offerBox(game, SaleSlot::Status::OnSale);
+         jewelCancelProc(game.root(), 1, hear);
+     }},
+    {Request::JewelBuyGoldReceive,
+     [](FuzzGame& game) {
+         offerBox(game, SaleSlot::Status::Sold);
+         jewelSaleGoldReceiveProc(game.root(), 1, hear);
+     }},
+    {Request::JewelBuyProc,
+     [](FuzzGame& game) {
+         offerBox(game, SaleSlot::Status::OnSale);
+         uesrJewelBuyProc(game.root(), 1, hear);
+     }},
     {Request::MissionLoad,
      [](FuzzGame& game) {
          game.root().visit.missionOwner = {game.other().uid, "Other"};
          zkQuorvelGameMissionLoad(game.root(), hear);
      }},
-    {Request::MissionDone, [](FuzzGame& game) { missionOneClearProc(game.root(), 1, hear); }},
+    {Request::MissionDone,
+     [](FuzzGame& game) {
+         game.root().visit.missions[1] = {.typ = 1, .cnt = 5, .exp = 35, .gold = 20, .sn = 1};
+         missionOneClearProc(game.root(), 1, hear);
+     }},
     {Request::MissionDelete, [](FuzzGame& game) { replaceMissions(game.root(), [] { heard = {}; }); }},
     {Request::MissionRegister, [](FuzzGame& game) { missionCreateProc(game.root()); }},
     {Request::JewelStealUserLoad,
