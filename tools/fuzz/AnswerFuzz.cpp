@@ -272,6 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The player of the server, whoever an earlier answer made them, with enough jewels for whatever may be taken.
     root.record = *startingRecord;
     root.record.quorvelGameJewelHoldInfo = KindCounts::filledWith(99);
+    // A new account starts the tutorial again, whose chapters hold the screens and the Back key.
+    root.store.quorvelGameTutorialArray = decltype(root.store.quorvelGameTutorialArray)::filledWith(true);
     heard.reset();
     session->network().answerNext(exchange.kind, body);
     exchange.send(*session);

@@ -103,7 +103,9 @@ void FuzzGame::backToMainMap() {
         frames(framesForAStep);
     }
     if (root().screens.gameMenuNum() != game::ScreenId::MainMap) {
-        throw std::runtime_error("the Back key never led back to the main map");
+        throw std::runtime_error("the Back key never led back to the main map from screen " +
+                                 std::to_string(static_cast<int>(root().screens.gameMenuNum())) +
+                                 (root().popups.isOpen() ? ", under a popup" : ""));
     }
     settle();
 }
