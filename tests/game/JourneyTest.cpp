@@ -84,18 +84,10 @@ const game::MiningRun& mine(Player& player, int area) {
     }
     player.tapWhenReady("mc_minearea" + std::to_string(area));
     player.tapWhenReady("btn_go");
-    const game::MiningRun& run = player.root().screens.mining().run();
-    drive::ScriptedMiner miner;
-    player.waitUntil(
-        [&] {
-            miner.play(run, player.stage());
-            return !run.running();
-        },
-        "the end of the run", 90);
-    player.release();
+    player.playMiningRun();
     player.waitFor("btn_craftgo");
     player.settle();
-    return run;
+    return player.root().screens.mining().run();
 }
 
 /// One player, Ann, from a device on which the game has never run through all that the game offers, by touch; Bob

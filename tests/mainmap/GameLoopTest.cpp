@@ -1,4 +1,3 @@
-#include "drive/ScriptedMiner.h"
 #include "mainmap/MiningScreen.h"
 #include "mainmap/Workshop.h"
 #include "root/GameRoot.h"
@@ -31,16 +30,9 @@ TEST(GameLoop, MinesCraftsUpgradesAndUnlocksAndKeepsItAllOverARestart) {
     ann.tap("btn_menu2");
     ann.tapWhenReady("mc_minearea1");
     ann.tapWhenReady("btn_go");
-    const game::MiningRun& run = ann.root().screens.mining().run();
-    drive::ScriptedMiner miner;
-    ann.waitUntil(
-        [&] {
-            miner.play(run, ann.stage());
-            return !run.running();
-        },
-        "the end of the run", 60);
-    ann.release();
+    ann.playMiningRun(60);
     ann.waitFor("btn_craftgo");
+    const game::MiningRun& run = ann.root().screens.mining().run();
     ann.settle();
     const int caught = run.tally().gemCheckNum;
     ASSERT_GE(caught, 5);

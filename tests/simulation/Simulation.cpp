@@ -1,7 +1,6 @@
 #include "simulation/Simulation.h"
 
 #include "drive/HeadlessApp.h"
-#include "drive/ScriptedMiner.h"
 #include "mainmap/MiningScreen.h"
 #include "platform/Element.h"
 #include "platform/Stage.h"
@@ -223,8 +222,9 @@ private:
             if (home()) {
                 return true;
             }
+            // A run ends when its clock runs out or all is caught, and the tutorial's practice run has no clock.
             if (mining()) {
-                playTheRun();
+                player_->playMiningRun();
                 continue;
             }
             if (player_->root().popups.shows(game::PopupKind::ConnectionError)) {
@@ -272,16 +272,6 @@ private:
     bool mining() {
         game::GameRoot& root = player_->root();
         return root.screens.gameMenuNum() == ScreenId::Mining && root.screens.mining().run().running();
-    }
-
-    /// A mining run ends when its clock runs out or all is caught; the tutorial's practice run has no clock.
-    void playTheRun() {
-        drive::ScriptedMiner miner;
-        for (int frame = 0; frame < 90 * platform::framesPerSecond && player_->running() && mining(); ++frame) {
-            miner.play(player_->root().screens.mining().run(), player_->stage());
-            player_->frames(1);
-        }
-        player_->release();
     }
 
     std::string recordDifference() {

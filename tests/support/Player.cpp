@@ -4,6 +4,8 @@
 #include "drive/DirectNetwork.h"
 #include "drive/HeadlessApp.h"
 #include "drive/Inspection.h"
+#include "drive/ScriptedMiner.h"
+#include "mainmap/MiningScreen.h"
 #include "root/GameRoot.h"
 #include "support/Legibility.h"
 
@@ -137,6 +139,18 @@ void Player::drag(Point from, Point to, int steps) {
 
 void Player::pressKey(platform::Key key) {
     app().pressKey(key);
+}
+
+void Player::playMiningRun(int mostSeconds) {
+    const game::MiningRun& run = root().screens.mining().run();
+    drive::ScriptedMiner miner;
+    waitUntil(
+        [&] {
+            miner.play(run, stage());
+            return !run.running();
+        },
+        "the end of the run", mostSeconds);
+    release();
 }
 
 void Player::type(std::string_view text) {

@@ -96,6 +96,8 @@ public:
     void pressKey(platform::Key key);
     /// Into the entry field that has the focus, or else the topmost one.
     void type(std::string_view text);
+    /// Plays the mining run under way to its end, as the scripted miner does: it only presses and releases.
+    void playMiningRun(int mostSeconds = 90);
 
     // What the player sees and hears
 
