@@ -7,11 +7,6 @@ namespace {
 using support::World;
 using tutorial::Newcomer;
 
-void enter(Newcomer& player, std::string_view building) {
-    player.waitUntil([&] { return player.state(building) == 1; }, "the building at rest");
-    player.tapWhenReady(building);
-}
-
 TEST(Chapters, EachLabelMarksItsChaptersFirstStep) {
     World world;
     Newcomer player(world);
@@ -27,7 +22,7 @@ TEST(Chapters, TheVaultVisitThatShowsItsChapterLeavesTheDailyBonusForTheNext) {
     World world;
     Newcomer player(world, {.chaptersLeft = {3}, .dailyBonusTaken = false});
     player.start();
-    enter(player, "btn_menu4");
+    player.enter("btn_menu4");
     player.followChapter();
     EXPECT_FALSE(player.root().store.isDailyBonusNum);
     EXPECT_EQ(player.state("mc_vaulttabclip"), 3) << "the chapter ends on the minerals";
@@ -35,7 +30,7 @@ TEST(Chapters, TheVaultVisitThatShowsItsChapterLeavesTheDailyBonusForTheNext) {
     player.back();
     player.waitUntil([&] { return player.root().screens.gameMenuNum() == game::ScreenId::MainMap; }, "the town");
     player.frames(30);
-    enter(player, "btn_menu4");
+    player.enter("btn_menu4");
     player.waitUntil([&] { return player.root().screens.gameMenuNum() == game::ScreenId::Vault; }, "the vault");
     player.settle();
     EXPECT_TRUE(player.root().store.isDailyBonusNum);
@@ -46,11 +41,11 @@ TEST(Chapters, AChapterLeftUnfinishedStartsAgainAtItsFirstStep) {
     World world;
     Newcomer player(world, {.chaptersLeft = {3}});
     player.start();
-    enter(player, "btn_menu4");
+    player.enter("btn_menu4");
     player.followTo(26);
     player.restart();
     EXPECT_FALSE(player.inTutorial());
-    enter(player, "btn_menu4");
+    player.enter("btn_menu4");
     player.waitUntil([&] { return player.step().has_value(); }, "the chapter");
     EXPECT_EQ(player.step(), 21);
 }
@@ -59,7 +54,7 @@ TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder
     World world({.residents = backend::usualResidentCount});
     Newcomer player(world, {.chaptersLeft = {4}});
     player.start();
-    enter(player, "btn_menu5");
+    player.enter("btn_menu5");
     player.followTo(39);
     EXPECT_TRUE(player.shown("mc_newpassword"));
     EXPECT_EQ(player.state("mc_newpassword.mc_t3"), 2) << "1";
@@ -101,7 +96,7 @@ TEST(Chapters, OtherPlayersScreensReachedFromTheHotPlaceOpenNoChapter) {
     World world({.residents = backend::usualResidentCount});
     Newcomer player(world, {.chaptersLeft = {4, 5, 7}});
     player.start();
-    enter(player, "btn_menu14");
+    player.enter("btn_menu14");
     player.waitFor("mc_hotplace1");
     // The boards lead to a stand, a steal-target list and a mission set, each closed by its own button.
     struct Way {

@@ -11,6 +11,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace tutorial {
 
@@ -131,6 +132,12 @@ public:
             frames(30);
             settle();
         }
+    }
+
+    /// Touches a building of the town once it has stopped bobbing.
+    void enter(std::string_view building) {
+        waitUntil([&] { return state(building) == 1; }, "the building at rest");
+        tapWhenReady(building);
     }
 
     /// Leaves the workshop for the town, if the map is down there.

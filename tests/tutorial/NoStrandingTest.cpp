@@ -11,11 +11,6 @@ using tutorial::Newcomer;
 constexpr const char* nextButton = "mc_tutoloadclip.btn_next";
 constexpr const char* firstBlank = "mc_tutoloadclip.btn_blank1";
 
-void enter(Newcomer& player, std::string_view building) {
-    player.waitUntil([&] { return player.state(building) == 1; }, "the building at rest");
-    player.tapWhenReady(building);
-}
-
 TEST(NoStranding, BackAndTouchesElsewhereLeaveTheStepAsItIs) {
     World world;
     Newcomer player(world);
@@ -68,7 +63,7 @@ TEST(NoStranding, AnEmptyBuyListOffersTheNextButtonToTheStagedStand) {
     World world;
     Newcomer player(world, {.chaptersLeft = {6}});
     player.start();
-    enter(player, "btn_menu8");
+    player.enter("btn_menu8");
     player.followTo(51);
     EXPECT_FALSE(player.reachable(firstBlank));
     player.follow();
@@ -84,7 +79,7 @@ TEST(NoStranding, TheStagedCrateTakesNoPressUntilTheStandHasLoaded) {
     World world({.residents = backend::usualResidentCount});
     Newcomer player(world, {.gold = 10, .chaptersLeft = {6}});
     player.start();
-    enter(player, "btn_menu8");
+    player.enter("btn_menu8");
     player.followTo(51);
     player.network().holdAnswers(Request::JewelSellLoad);
     player.follow();
@@ -112,7 +107,7 @@ TEST(NoStranding, AFullStandStillOffersACrate) {
         player.post(Request::JewelSellRegister, {{"sl", std::to_string(slot)}, {"ty", "1"}, {"cn", "10"}, {"pr", "5"}});
     }
     player.start();
-    enter(player, "btn_menu7");
+    player.enter("btn_menu7");
     player.followTo(44);
     EXPECT_EQ(player.element(firstBlank).bounds(), player.element("mc_jewelsalebox1.btn_blank").bounds());
     player.followChapter();
@@ -123,7 +118,7 @@ TEST(NoStranding, APopupFromElsewhereSetsTheStepAsideUntilItIsClosed) {
     World world;
     Newcomer player(world, {.chaptersLeft = {3}});
     player.start();
-    enter(player, "btn_menu4");
+    player.enter("btn_menu4");
     player.followTo(22);
     player.root().experience.gameExpPlusProc(100000);
     player.waitFor("btn_yes7");
