@@ -11,21 +11,6 @@ using protocol::Request;
 
 namespace {
 
-template <typename T, int N>
-std::string arrayToStringProc(const Numbered<T, N>& list) {
-    std::string text;
-    for (const T& entry : list) {
-        if constexpr (std::is_integral_v<T>) {
-            text += std::to_string(entry);
-        } else {
-            text += entry;
-        }
-        text += ',';
-    }
-    text.pop_back();
-    return text;
-}
-
 /// The empty text tells the server that the list is unchanged.
 template <typename List>
 std::string listIf(bool changed, const List& list) {

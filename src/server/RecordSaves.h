@@ -3,13 +3,32 @@
 #include "economy/Cost.h"
 #include "economy/PendingCharges.h"
 #include "protocol/Protocol.h"
+#include "root/Numbered.h"
 #include "server/ServerClient.h"
 
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace game {
 
 class GameRoot;
+
+/// A list as it travels: its entries joined by commas, an empty end time as nothing.
+template <typename T, int N>
+std::string arrayToStringProc(const Numbered<T, N>& list) {
+    std::string text;
+    for (const T& entry : list) {
+        if constexpr (std::is_integral_v<T>) {
+            text += std::to_string(entry);
+        } else {
+            text += entry;
+        }
+        text += ',';
+    }
+    text.pop_back();
+    return text;
+}
 
 /// What a data save carries; the server leaves the rest as it is.
 struct DataChanges {
