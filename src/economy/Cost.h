@@ -40,9 +40,11 @@ public:
     constexpr Needs() = default;
     constexpr Needs(std::initializer_list<Need> needs) {
         for (const Need& need : needs) {
-            needs_.at(size_++) = need;
+            add(need);
         }
     }
+
+    constexpr void add(const Need& need) { needs_.at(size_++) = need; }
 
     constexpr int size() const { return static_cast<int>(size_); }
     constexpr bool empty() const { return size_ == 0; }

@@ -8,10 +8,11 @@ namespace game {
 
 class GameRoot;
 
-/// Experience, the levels that it earns and their rewards.
+/// Experience, the levels that it earns and their rewards. A gain that waits for its save and a reward not yet paid
+/// are kept in the device's store, for the launch after a sudden end.
 class Experience {
 public:
-    explicit Experience(GameRoot& root) : root_(root) {}
+    explicit Experience(GameRoot& root);
 
     /// Does nothing at the top level. The level follows when the server has confirmed the gain.
     void gameExpPlusProc(Amount exp);
@@ -22,6 +23,7 @@ public:
 
 private:
     void levelUpPlusProc();
+    void keep();
 
     GameRoot& root_;
     /// A gain waits for its answer.

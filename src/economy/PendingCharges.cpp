@@ -3,12 +3,75 @@
 #include "root/GameRoot.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace game {
 
+namespace {
+
+using platform::Json;
+
+Json written(Charge charge, const Cost& cost) {
+    Json::Array needs;
+    for (const Need& need : cost.needs) {
+        needs.emplace_back(Json::Array{need.piece.isJewel() ? 0 : 1, need.piece.number, need.count});
+    }
+    return Json::Object{
+        {"charge", static_cast<int>(charge)}, {"gold", cost.gold}, {"cash", cost.cash}, {"needs", std::move(needs)}};
+}
+
+std::optional<Cost> readCost(const Json& kept) {
+    Cost cost{.gold = kept["gold"].integer().value_or(0), .cash = kept["cash"].integer().value_or(0)};
+    const Json::Array* needs = kept["needs"].array();
+    if (needs == nullptr || needs->size() > 4) {
+        return std::nullopt;
+    }
+    for (const Json& need : *needs) {
+        const auto number = need[1].integer();
+        const auto count = need[2].integer();
+        if (!number || !count || *number < 1 || *number > tables::jewelMachineMaxNum) {
+            return std::nullopt;
+        }
+        const int kind = static_cast<int>(*number);
+        cost.needs.add({need[0].integer() == 0 ? Piece::jewel(kind) : Piece::material(kind), static_cast<int>(*count)});
+    }
+    return cost;
+}
+
+} // namespace
+
+PendingCharges::PendingCharges(GameRoot& root) : root_(root) {
+    const Json& kept = root_.store.pendingCharges;
+    if (const Json::Array* charges = kept["charges"].array()) {
+        for (const Json& charge : *charges) {
+            const auto number = charge["charge"].integer();
+            if (const std::optional<Cost> cost = readCost(charge);
+                cost && number && *number >= 0 && *number <= static_cast<int>(Charge::CostumeMake)) {
+                charges_.push_back({static_cast<Charge>(*number), promise(*cost)});
+            }
+        }
+    }
+    isAchievementGetGoldNum_ = std::max<Amount>(kept["rewardGold"].integer().value_or(0), 0);
+}
+
+void PendingCharges::keep() {
+    Json::Array charges;
+    for (const auto& [charge, cost] : charges_) {
+        charges.push_back(written(charge, *cost));
+    }
+    root_.store.savePendingCharges(
+        Json::Object{{"charges", std::move(charges)}, {"rewardGold", isAchievementGetGoldNum_}});
+}
+
 void PendingCharges::add(Charge charge, const Cost& cost) {
     charges_.push_back({charge, promise(cost)});
+    keep();
+}
+
+void PendingCharges::addReward(Amount gold) {
+    isAchievementGetGoldNum_ += gold;
+    keep();
 }
 
 bool PendingCharges::has(Charge charge) const {
@@ -17,7 +80,11 @@ bool PendingCharges::has(Charge charge) const {
 
 std::vector<Charge> PendingCharges::takeCharges() {
     std::vector<Charge> taken;
-    for (const auto& [charge, cost] : std::exchange(charges_, {})) {
+    const std::vector<Waiting> waiting = std::exchange(charges_, {});
+    if (!waiting.empty()) {
+        keep();
+    }
+    for (const auto& [charge, cost] : waiting) {
         if (!cost->needs.empty()) {
             root_.holdings.gameMaterialMinusProc(cost->needs);
         }
@@ -30,6 +97,9 @@ std::vector<Charge> PendingCharges::takeCharges() {
 
 bool PendingCharges::payRewards() {
     const Amount gold = std::exchange(isAchievementGetGoldNum_, 0);
+    if (gold > 0) {
+        keep();
+    }
     root_.wallet.gameGoldPlusProc(gold);
     return gold > 0;
 }

@@ -15,17 +15,18 @@ enum class Charge { VaultPasswordChange, MachineUpgrade, MineAreaUnlock, VaultUp
 /// Keeps a cost out of what the player can spend for as long as a copy of it lives.
 using Promise = std::shared_ptr<const Cost>;
 
-/// The costs and rewards that wait for the server. Each keeps its own amounts and is settled exactly once.
+/// The costs and rewards that wait for the server. Each keeps its own amounts and is settled exactly once, also when
+/// the app ends before the answer: the device's store keeps them for the launch that sends the save again.
 class PendingCharges {
 public:
-    explicit PendingCharges(GameRoot& root) : root_(root) {}
+    explicit PendingCharges(GameRoot& root);
 
     void add(Charge charge, const Cost& cost);
     bool has(Charge charge) const;
     /// Takes every waiting cost, and says which charges those were.
     std::vector<Charge> takeCharges();
 
-    void addReward(Amount gold) { isAchievementGetGoldNum_ += gold; }
+    void addReward(Amount gold);
     /// Pays the Gold of every claimed achievement; false when there was none.
     bool payRewards();
 
@@ -44,6 +45,7 @@ private:
 
     template <typename Part>
     Amount sum(Part partOf) const;
+    void keep();
 
     GameRoot& root_;
     std::vector<Waiting> charges_;

@@ -23,7 +23,9 @@
 #include "root/Text.h"
 #include "root/TopBar.h"
 #include "root/VisitLists.h"
+#include "server/Outbox.h"
 #include "server/RecordSaves.h"
+#include "server/Resending.h"
 #include "server/ServerClient.h"
 #include "tutorial/Tutorial.h"
 
@@ -52,8 +54,10 @@ public:
     VisitLists visit;
 
     // The game server
+    Outbox outbox{store};
     ServerClient server{*this};
     RecordSaves saves{*this};
+    Resending resending{*this};
 
     // What changes the record: each operation changes the local copy at once and sends the change
     PendingCharges pending{*this};

@@ -32,12 +32,20 @@ void forEachKey(StoredValues& values, Visitor visitor) {
     visitor("quorvelGameJewelStealDoneUserArray", values.quorvelGameJewelStealDoneUserArray);
     visitor("gameLanguage", values.gameLanguage);
     visitor("paidMissionSet", values.paidMissionSet);
+    visitor("outbox", values.outbox);
+    visitor("pendingCharges", values.pendingCharges);
+    visitor("pendingLevels", values.pendingLevels);
+    visitor("pickedLoot", values.pickedLoot);
+    visitor("tutorialPracticeJewels", values.tutorialPracticeJewels);
+    visitor("tutorialPurchaseCredited", values.tutorialPurchaseCredited);
 }
 
-/// The store holds numbers, texts and lists of texts.
+/// The store holds numbers, texts, lists of texts, and what is kept as JSON already.
 template <typename T>
 Json stored(const T& value) {
-    if constexpr (std::is_integral_v<T>) {
+    if constexpr (std::is_same_v<T, Json>) {
+        return value;
+    } else if constexpr (std::is_integral_v<T>) {
         return std::int64_t{value};
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
@@ -53,6 +61,13 @@ Json stored(const T& value) {
 /// Each `restore` leaves the field alone when the stored value does not fit it.
 void restore(const Json& value, std::string& field) {
     field = value.text().value_or(field);
+}
+
+/// Its reader checks the shape.
+void restore(const Json& value, Json& field) {
+    if (!value.isNull()) {
+        field = value;
+    }
 }
 
 template <std::integral T>
@@ -176,6 +191,41 @@ void LocalStore::saveIsJewelStealDoneUserArray(UserNum player) {
     write();
 }
 
+void LocalStore::saveOutbox(Json letters) {
+    outbox = std::move(letters);
+    write();
+}
+
+void LocalStore::keepOutbox(Json letters) {
+    outbox = std::move(letters);
+    keep();
+}
+
+void LocalStore::savePendingCharges(Json charges) {
+    pendingCharges = std::move(charges);
+    keep();
+}
+
+void LocalStore::savePendingLevels(Json levels) {
+    pendingLevels = std::move(levels);
+    keep();
+}
+
+void LocalStore::savePickedLoot(Json loot) {
+    pickedLoot = std::move(loot);
+    keep();
+}
+
+void LocalStore::saveTutorialPracticeJewels(int credited) {
+    tutorialPracticeJewels = credited;
+    keep();
+}
+
+void LocalStore::saveTutorialPurchaseCredited() {
+    tutorialPurchaseCredited = true;
+    keep();
+}
+
 void LocalStore::currentDateCheck(std::string_view currentDBTime) {
     std::string day(currentDBTime.substr(0, std::string_view("YYYY-MM-DD").size()));
     std::erase(day, '-');
@@ -193,6 +243,10 @@ void LocalStore::currentDateCheck(std::string_view currentDBTime) {
 
 void LocalStore::zkQuorvelGameInitSavdData() {
     takeDefaults();
+    keep();
+}
+
+void LocalStore::keep() {
     write();
     device_.store.flush();
 }

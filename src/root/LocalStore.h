@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Device.h"
+#include "platform/Json.h"
 #include "protocol/Protocol.h"
 #include "root/Navigation.h"
 #include "root/Numbered.h"
@@ -36,6 +37,21 @@ struct StoredValues {
     int bannerClickCountNum = 0;
     int quorvelGameMissionHelpNum = 0;
     std::vector<UserNum> quorvelGameJewelStealDoneUserArray;
+
+    // What waits for the server, kept over a sudden end of the app
+    /// The requests that change the record and whose answer has not been handled, oldest first; see `Outbox`.
+    platform::Json outbox = platform::Json::Array{};
+    /// Costs and rewards that wait for a save's answer; see `PendingCharges`.
+    platform::Json pendingCharges;
+    /// A gain of experience that waits for its save, and levels whose reward is unpaid; see `Experience`.
+    platform::Json pendingLevels;
+    /// Loot picked in a cracked vault and not credited yet; see `LootMode`.
+    platform::Json pickedLoot;
+
+    // What the tutorial has credited to this account, however often its chapters are shown
+    /// The kinds of the practice steal's jewels, a bit each.
+    int tutorialPracticeJewels = 0;
+    bool tutorialPurchaseCredited = false;
 };
 
 /// The working copy of the device's store. Read the fields freely; change them through the setters, which write.
@@ -65,6 +81,17 @@ public:
     /// Adds the player to those robbed today.
     void saveIsJewelStealDoneUserArray(UserNum player);
 
+    /// A letter that is done with may wait for the end of the frame.
+    void saveOutbox(platform::Json letters);
+
+    // These write through at once, since what they keep must outlast an app killed before the end of the frame.
+    void keepOutbox(platform::Json letters);
+    void savePendingCharges(platform::Json charges);
+    void savePendingLevels(platform::Json levels);
+    void savePickedLoot(platform::Json loot);
+    void saveTutorialPracticeJewels(int credited);
+    void saveTutorialPurchaseCredited();
+
     /// The daily reset: clears today's counters when the server's day, which begins `currentDBTime`, is another one.
     void currentDateCheck(std::string_view currentDBTime);
     /// A new account starts from the defaults.
@@ -75,6 +102,8 @@ private:
     void zkquorvelGameDataAllLoad();
     /// Writes the keys whose fields differ from the store.
     void write();
+    /// Writes and flushes.
+    void keep();
 
     platform::Device& device_;
 };

@@ -46,6 +46,8 @@ struct Navigation {
     StealRoute isVaultGoNum = StealRoute::StealList;
     /// The next opening of the steal-target list fetches fresh candidates.
     bool openSafeUserLoadNum = true;
+    /// The attempt is paid for once the target's vault has been found: "open now" during the cooldown.
+    bool isOpenNowNum = false;
     /// The vault screen shows a cracked vault, not the player's own.
     bool isOpenSafeOKNum = false;
 

@@ -9,6 +9,7 @@
 #include "root/IntroScreen.h"
 #include "root/TitleScreen.h"
 #include "server/AccountRequests.h"
+#include "vault/Steal.h"
 
 namespace game {
 
@@ -35,12 +36,15 @@ void StartUp::userIDCheck() {
         introMCOpen();
         return;
     }
-    zkQuorvelGameDataLoad(root_, [this](const Answer& answer) {
-        if (answer.ok()) {
-            titleMC_->go();
-        } else if (answer.outcome != Answer::Outcome::Lost) {
-            titleMC_->loadRefused();
-        }
+    // What an earlier launch left unanswered reaches the server before the record is read from it.
+    root_.resending.sendLeftovers([this] {
+        zkQuorvelGameDataLoad(root_, [this](const Answer& answer) {
+            if (answer.ok()) {
+                titleMC_->go();
+            } else if (answer.outcome != Answer::Outcome::Lost) {
+                titleMC_->loadRefused();
+            }
+        });
     });
 }
 
@@ -83,6 +87,7 @@ void StartUp::gameMainStartSet() {
     inPlay_ = true;
     titleMC_->clip().detach();
     root_.screens.menuProc(ScreenId::MainMap);
+    settleWhatWasLeft();
     if (!root_.news.missionHelpArray.empty() || !root_.news.stealJewelArray.empty()) {
         root_.sound.gameEffectSound(Effect::Notice);
         root_.popups.messageMCOpen(PopupKind::HelpView);
@@ -91,6 +96,12 @@ void StartUp::gameMainStartSet() {
         root_.screens.mainMap().attentionEffectsStop();
     }
     root_.adverts.adVerCheck();
+}
+
+void StartUp::settleWhatWasLeft() {
+    root_.resending.carryOut();
+    root_.experience.payLevelRewards();
+    creditLeftLoot(root_);
 }
 
 } // namespace game

@@ -41,6 +41,9 @@ public:
 private:
     void gameDataInitSet();
     void gameMainStartSet();
+    /// What an app that ended suddenly left unsettled: the answers of its leftover requests, the rewards of levels it
+    /// reached and the loot it picked.
+    void settleWhatWasLeft();
 
     GameRoot& root_;
     /// The clock at launch, against which the stored end times are restored.

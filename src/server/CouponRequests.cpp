@@ -41,6 +41,10 @@ void grant(GameRoot& root, CouponReward reward) {
 
 } // namespace
 
+void carryOutCouponAnswer(GameRoot& root, const AnswerField& body) {
+    grant(root, readReward(body));
+}
+
 void zkQuorvelGameCouponCheck(GameRoot& root, const std::string& code,
                               std::function<void(const Answer&, CouponReward)> done) {
     root.server.fetch(protocol::Request::CouponCheck,

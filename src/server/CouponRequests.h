@@ -16,4 +16,7 @@ enum class CouponReward { None, CashAndGold, Items, Passes, Cash, Materials };
 void zkQuorvelGameCouponCheck(GameRoot& root, const std::string& code,
                               std::function<void(const Answer&, CouponReward)> done);
 
+/// Grants the reward of a redemption whose answer came to the launch after a sudden end.
+void carryOutCouponAnswer(GameRoot& root, const AnswerField& body);
+
 } // namespace game

@@ -51,6 +51,41 @@ std::vector<BuyListEntry> readBuyList(const AnswerField& body) {
     return list;
 }
 
+Amount readPrice(const AnswerField& body) {
+    return body["info"]["price"].amount();
+}
+
+SaleSlot readBought(const AnswerField& body) {
+    return readOffer(body["info"]);
+}
+
+/// The jewels of a sale or a withdrawal, as its letter keeps them.
+platform::Json pieces(const SaleSlot& box) {
+    return platform::Json::Object{{"typ", box.typ}, {"cnt", box.cnt}};
+}
+
+// What each "ok" asks of the record, whether it comes now or to the launch after a sudden end.
+
+void takeRegistered(GameRoot& root, const SaleSlot& offer) {
+    root.holdings.gameJewelMinusProc(offer.typ, offer.cnt);
+}
+
+void giveBackWithdrawn(GameRoot& root, const SaleSlot& withdrawn, Amount fee) {
+    root.wallet.gameCashMinusProc(fee);
+    root.holdings.gameJewelPlusProc(withdrawn.typ, withdrawn.cnt);
+}
+
+void creditSold(GameRoot& root, Amount price) {
+    root.wallet.gameGoldPlusProc(price);
+    root.achievements.achievementNumPlus(Achievement::BoxesSold, 1);
+}
+
+void creditBought(GameRoot& root, const SaleSlot& bought) {
+    root.holdings.gameJewelPlusProc(bought.typ, bought.cnt);
+    root.wallet.gameGoldMinusProc(bought.price);
+    root.achievements.achievementNumPlus(Achievement::BoxesBought, 1);
+}
+
 } // namespace
 
 void saleJewelUserInfoDataLoad(GameRoot& root, const Player& owner, StandRoute from) {
@@ -81,33 +116,33 @@ void jewelSaleRegisterProc(GameRoot& root, int box, const SaleSlot& offer, Answe
          {"pr", offer.price}},
         [&root, offer, jewels, show = root.screens.duringThisVisit(std::move(done))](const Answer& answer) {
             if (answer.ok()) {
-                root.holdings.gameJewelMinusProc(offer.typ, offer.cnt);
+                takeRegistered(root, offer);
             }
             show(answer);
-        });
+        },
+        pieces(offer));
 }
 
 void jewelCancelProc(GameRoot& root, int box, AnswerHandler done) {
     const SaleSlot withdrawn = std::exchange(root.visit.stand[box], {});
-    root.server.send(Request::JewelSellCancel, {{"uid", root.record.quorvelGameUserNum}, {"sn", withdrawn.sn}},
-                     [&root, withdrawn, fee = root.pending.promise(withdrawalFee),
-                      show = root.screens.duringThisVisit(std::move(done))](const Answer& answer) {
-                         if (answer.ok()) {
-                             root.wallet.gameCashMinusProc(fee->cash);
-                             root.holdings.gameJewelPlusProc(withdrawn.typ, withdrawn.cnt);
-                         }
-                         show(answer);
-                     });
+    root.server.send(
+        Request::JewelSellCancel, {{"uid", root.record.quorvelGameUserNum}, {"sn", withdrawn.sn}},
+        [&root, withdrawn, fee = root.pending.promise(withdrawalFee),
+         show = root.screens.duringThisVisit(std::move(done))](const Answer& answer) {
+            if (answer.ok()) {
+                giveBackWithdrawn(root, withdrawn, fee->cash);
+            }
+            show(answer);
+        },
+        platform::Json::Object{{"typ", withdrawn.typ}, {"cnt", withdrawn.cnt}, {"fee", withdrawalFee.cash}});
 }
 
 void jewelSaleGoldReceiveProc(GameRoot& root, int box, AnswerHandler done) {
     root.server.fetch(
         Request::JewelBuyGoldReceive, {{"uid", root.record.quorvelGameUserNum}, {"sn", root.visit.stand[box].sn}},
-        [](const AnswerField& body) { return body["info"]["price"].amount(); },
-        [&root, show = root.screens.duringThisVisit(std::move(done))](const Answer& answer, Amount price) {
+        readPrice, [&root, show = root.screens.duringThisVisit(std::move(done))](const Answer& answer, Amount price) {
             if (answer.ok()) {
-                root.wallet.gameGoldPlusProc(price);
-                root.achievements.achievementNumPlus(Achievement::BoxesSold, 1);
+                creditSold(root, price);
             }
             show(answer);
         });
@@ -117,17 +152,30 @@ void uesrJewelBuyProc(GameRoot& root, int box, AnswerHandler done) {
     const SaleSlot& wanted = root.visit.stand[box];
     root.server.fetch(
         Request::JewelBuyProc,
-        {{"uid", root.visit.standOwner.uid}, {"sn", wanted.sn}, {"tid", root.record.quorvelGameUserNum}},
-        [](const AnswerField& body) { return readOffer(body["info"]); },
+        {{"uid", root.visit.standOwner.uid}, {"sn", wanted.sn}, {"tid", root.record.quorvelGameUserNum}}, readBought,
         [&root, gold = root.pending.promise({.gold = wanted.price}),
          show = root.screens.duringThisVisit(std::move(done))](const Answer& answer, const SaleSlot& bought) {
             if (answer.ok()) {
-                root.holdings.gameJewelPlusProc(bought.typ, bought.cnt);
-                root.wallet.gameGoldMinusProc(bought.price);
-                root.achievements.achievementNumPlus(Achievement::BoxesBought, 1);
+                creditBought(root, bought);
             }
             show(answer);
         });
+}
+
+void carryOutMarketAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
+    const auto piecesOf = [&letter] {
+        return SaleSlot{.typ = static_cast<int>(letter.terms["typ"].integer().value_or(0)),
+                        .cnt = static_cast<int>(letter.terms["cnt"].integer().value_or(0))};
+    };
+    switch (letter.request) {
+    case Request::JewelSellRegister: takeRegistered(root, piecesOf()); break;
+    case Request::JewelSellCancel:
+        giveBackWithdrawn(root, piecesOf(), letter.terms["fee"].integer().value_or(0));
+        break;
+    case Request::JewelBuyGoldReceive: creditSold(root, readPrice(body)); break;
+    case Request::JewelBuyProc: creditBought(root, readBought(body)); break;
+    default: break;
+    }
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "root/Player.h"
 #include "root/VisitLists.h"
 #include "server/Answer.h"
+#include "server/Outbox.h"
 
 // The server settles every trade. Each "ok" changes the record; `done` runs only if the player is still on the screen.
 namespace game {
@@ -30,5 +31,9 @@ void jewelCancelProc(GameRoot& root, int box, AnswerHandler done);
 void jewelSaleGoldReceiveProc(GameRoot& root, int box, AnswerHandler done);
 /// Buys another player's box, at the amounts that the server answers.
 void uesrJewelBuyProc(GameRoot& root, int box, AnswerHandler done);
+
+/// What the "ok" of a sale, a withdrawal, a collection or a purchase asks of the record, for a letter that an earlier
+/// launch left in the outbox.
+void carryOutMarketAnswer(GameRoot& root, const Letter& letter, const AnswerField& body);
 
 } // namespace game

@@ -42,6 +42,21 @@ Missions readMissions(const AnswerField& body) {
     return missions;
 }
 
+MissionSlot readDelivered(const AnswerField& body) {
+    return readOrder(body["info"]);
+}
+
+/// What an "ok" of a delivery asks of the record, whether it comes now or to the launch after a sudden end.
+void creditDelivery(GameRoot& root, UserNum owner, const MissionSlot& delivered) {
+    root.holdings.gameJewelMinusProc(delivered.typ, delivered.cnt);
+    root.experience.gameExpPlusProc(delivered.exp);
+    root.wallet.gameGoldPlusProc(delivered.gold);
+    if (owner != root.record.quorvelGameUserNum) {
+        root.achievements.achievementNumPlus(Achievement::HelpsGiven, 1);
+        root.store.saveIsMissionHelpNum();
+    }
+}
+
 } // namespace
 
 void zkQuorvelGameMissionLoad(GameRoot& root, AnswerHandler done) {
@@ -54,20 +69,15 @@ void missionOneClearProc(GameRoot& root, int slot, AnswerHandler done) {
     const UserNum owner = root.visit.missionOwner.uid;
     root.server.fetch(
         Request::MissionDone, {{"uid", owner}, {"sn", mission.sn}, {"tid", root.record.quorvelGameUserNum}},
-        [](const AnswerField& body) { return readOrder(body["info"]); },
+        readDelivered,
         [&root, owner, jewels = root.pending.promise({.needs = {{Piece::jewel(mission.typ), mission.cnt}}}),
          show = root.screens.duringThisVisit(std::move(done))](const Answer& answer, const MissionSlot& delivered) {
             if (answer.ok()) {
-                root.holdings.gameJewelMinusProc(delivered.typ, delivered.cnt);
-                root.experience.gameExpPlusProc(delivered.exp);
-                root.wallet.gameGoldPlusProc(delivered.gold);
-                if (owner != root.record.quorvelGameUserNum) {
-                    root.achievements.achievementNumPlus(Achievement::HelpsGiven, 1);
-                    root.store.saveIsMissionHelpNum();
-                }
+                creditDelivery(root, owner, delivered);
             }
             show(answer);
-        });
+        },
+        platform::Json::Object{{"owner", owner}});
 }
 
 AllClearBonus allClearBonus(const VisitLists& visit) {
@@ -88,6 +98,14 @@ void missionAllClearProc(GameRoot& root) {
     root.store.savePaidMissionSet(root.visit.missions[1].sn);
     root.experience.gameExpPlusProc(bonus.totalExp);
     root.wallet.gameGoldPlusProc(bonus.totalGold);
+}
+
+void carryOutMissionAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
+    if (letter.request == Request::MissionDone) {
+        creditDelivery(root, letter.terms["owner"].integer().value_or(0), readDelivered(body));
+    } else if (letter.request == Request::MissionDelete) {
+        missionCreateProc(root);
+    }
 }
 
 void replaceMissions(GameRoot& root, std::function<void()> done) {

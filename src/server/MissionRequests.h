@@ -3,6 +3,7 @@
 #include "economy/Cost.h"
 #include "root/VisitLists.h"
 #include "server/Answer.h"
+#include "server/Outbox.h"
 
 #include <functional>
 
@@ -33,5 +34,9 @@ void missionAllClearProc(GameRoot& root);
 /// Deletes the own set and registers a fresh one. Only a load tells how far that got; when the deletion ends in the
 /// connection error, nothing follows.
 void replaceMissions(GameRoot& root, std::function<void()> done);
+
+/// What the "ok" of a delivery or a deletion asks, for a letter that an earlier launch left in the outbox: the reward,
+/// or a fresh set.
+void carryOutMissionAnswer(GameRoot& root, const Letter& letter, const AnswerField& body);
 
 } // namespace game

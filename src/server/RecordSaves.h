@@ -85,9 +85,11 @@ public:
     void zkQuorvelGameTimeSave(const TimeChanges& changes);
     void zkQuorvelGameItemSave(const ItemChanges& changes);
 
+    /// Settles what waited for an "ok" of that kind, now or at the launch after a sudden end.
+    void confirmed(protocol::Request request);
+
 private:
     void save(protocol::Request request, Form form);
-    void confirmed(protocol::Request request);
 
     GameRoot& root_;
 };

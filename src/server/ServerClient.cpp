@@ -12,13 +12,30 @@ struct ServerClient::Exchange {
     platform::HttpRequest message;
     Reader reader;
     AnswerHandler handler;
+    /// Its letter in the outbox, which its answer takes out; empty when the request changes nothing.
+    std::string letter;
 };
 
 namespace {
 
-/// The game can do without these two, so a failed one is dropped without counting.
-bool isResent(Request request) {
-    return request != Request::MissionRegister && request != Request::JewelStealLog;
+/// What the server keeps of these must reach it once, whatever ends the app; loads change nothing, and an account that
+/// the app never heard of is only a name on the server.
+bool changesRecord(Request request) {
+    switch (request) {
+    case Request::IDMake:
+    case Request::DataLoad:
+    case Request::HotplaceJewelSaleLoad:
+    case Request::HotplaceJewelStealLoad:
+    case Request::HotplaceMissionLoad:
+    case Request::JewelSellLoad:
+    case Request::MissionLoad:
+    case Request::JewelStealUserDataLoad:
+    case Request::JewelStealUserSearch:
+    case Request::JewelStealUserPwCheck:
+    case Request::JewelBuyLoad:
+    case Request::JewelStealUserLoad: return false;
+    default: return true;
+    }
 }
 
 Answer readAnswer(const std::string& body, const std::function<void(const AnswerField&)>& reader) {
@@ -40,24 +57,52 @@ Answer readAnswer(const std::string& body, const std::function<void(const Answer
 
 } // namespace
 
-void ServerClient::send(Request request, const Form& form, AnswerHandler handler) {
-    start(request, form, {}, std::move(handler));
+bool ServerClient::resendsOnFailure(Request request) {
+    return request != Request::MissionRegister && request != Request::JewelStealLog;
 }
 
-void ServerClient::start(Request request, const Form& form, Reader reader, AnswerHandler handler) {
-    platform::HttpRequest message{root_.settings.gameServerBaseAddress + std::string(protocol::path(request))};
+void ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {
+    start(request, form, {}, std::move(handler), std::move(terms));
+}
+
+void ServerClient::start(Request request, const Form& form, Reader reader, AnswerHandler handler,
+                         platform::Json terms) {
+    platform::HttpRequest::Pairs pairs;
     for (const FormValue& variable : form) {
-        message.form.emplace_back(variable.name, variable.value);
+        pairs.emplace_back(variable.name, variable.value);
     }
+    // By this key the server knows a resend from a new request, and an older save from a newer one.
+    const std::string key = root_.device.launchId + "-" + std::to_string(++sent_);
+    std::string letter;
+    if (changesRecord(request)) {
+        root_.outbox.keep({key, request, pairs, std::move(terms)});
+        letter = key;
+    }
+    ++underWay_;
+    post(std::make_shared<Exchange>(
+        Exchange{request, message(request, pairs, key), std::move(reader), std::move(handler), std::move(letter)}));
+}
+
+void ServerClient::resend(const Letter& letter, std::function<void(const Answer&, const std::string&)> done) {
+    const auto body = std::make_shared<std::string>();
+    ++underWay_;
+    post(std::make_shared<Exchange>(
+        Exchange{letter.request,
+                 message(letter.request, letter.form, letter.key),
+                 [body](const AnswerField& answer) { *body = answer.json().dump(); },
+                 [body, done = std::move(done)](const Answer& answer) { done(answer, *body); },
+                 {}}));
+}
+
+platform::HttpRequest ServerClient::message(Request request, const platform::HttpRequest::Pairs& form,
+                                            const std::string& key) const {
+    platform::HttpRequest message{root_.settings.gameServerBaseAddress + std::string(protocol::path(request)), form};
     if (protocol::isNumbered(request)) {
         message.headers.emplace_back(protocol::authorizationHeader,
                                      std::string(protocol::bearerPrefix) + root_.record.quorvelGameUserKey);
     }
-    // By this key the server knows a resend from a new request, and an older save from a newer one.
-    message.headers.emplace_back(protocol::idempotencyHeader, root_.device.launchId + "-" + std::to_string(++sent_));
-
-    ++underWay_;
-    post(std::make_shared<Exchange>(Exchange{request, std::move(message), std::move(reader), std::move(handler)}));
+    message.headers.emplace_back(protocol::idempotencyHeader, key);
+    return message;
 }
 
 void ServerClient::post(const std::shared_ptr<Exchange>& exchange) {
@@ -71,25 +116,29 @@ void ServerClient::post(const std::shared_ptr<Exchange>& exchange) {
         if (answer.ok() || (answer.refused() && exchange->request == Request::JewelStealUserSearch)) {
             dataConnectCheckNum_ = 0;
         }
-        finish(*exchange, answer);
+        finish(*exchange, answer, true);
     });
 }
 
 void ServerClient::connectionFailed(const std::shared_ptr<Exchange>& exchange) {
-    const bool resent = isResent(exchange->request);
+    const bool resent = resendsOnFailure(exchange->request);
     if (resent && dataConnectCheckNum_ < dataConnectCheckMaxNum) {
         ++dataConnectCheckNum_;
         post(exchange);
         return;
     }
-    finish(*exchange, {Answer::Outcome::Lost});
+    // A dropped request is done with; one that waits for the connection stays for the next launch.
+    finish(*exchange, {Answer::Outcome::Lost}, !resent);
     if (resent) {
         root_.popups.messageMCOpen(PopupKind::ConnectionError);
     }
 }
 
-void ServerClient::finish(Exchange& exchange, const Answer& answer) {
+void ServerClient::finish(Exchange& exchange, const Answer& answer, bool done) {
     --underWay_;
+    if (done && !exchange.letter.empty()) {
+        root_.outbox.remove(exchange.letter);
+    }
     // The handler ends here, and with it any promise that it holds.
     if (const AnswerHandler handler = std::exchange(exchange.handler, {})) {
         handler(answer);

@@ -3,6 +3,7 @@
 #include "platform/Http.h"
 #include "protocol/Protocol.h"
 #include "server/Answer.h"
+#include "server/Outbox.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,8 @@ using Form = std::vector<FormValue>;
 /// Sends every kind of request, and sends it again, unchanged, when the connection fails.
 ///
 /// A request's handler runs exactly once, never within the call, however the request ends. Answers come in any order,
-/// and perhaps after the player has left the screen that asked: see `Screens::duringThisVisit`.
+/// and perhaps after the player has left the screen that asked: see `Screens::duringThisVisit`. A request that changes
+/// the record is kept in the `Outbox` until its answer is handled.
 class ServerClient {
 public:
     /// The failures in a row, of all requests together, that are answered with a resend. The next one opens the
@@ -39,8 +41,12 @@ public:
 
     explicit ServerClient(GameRoot& root) : root_(root) {}
 
-    /// For a request whose answer holds nothing but its result.
-    void send(protocol::Request request, const Form& form, AnswerHandler handler = {});
+    /// The game can do without the mission registration and the theft record, so a failed one is dropped without
+    /// counting.
+    static bool resendsOnFailure(protocol::Request request);
+
+    /// For a request whose answer holds nothing but its result. `terms` go into the outbox with it.
+    void send(protocol::Request request, const Form& form, AnswerHandler handler = {}, platform::Json terms = {});
 
     /// For a request whose "ok" brings something. `read` makes a value of the body and changes nothing else; the
     /// handler gets that value only when all of it was sound, and an empty one with any other outcome.
@@ -49,15 +55,20 @@ public:
     ///                  [](const AnswerField& body) { return body["info"]["price"].amount(); },
     ///                  [&root](const Answer& answer, Amount price) { ... });
     template <typename Read, typename Handler>
-    void fetch(protocol::Request request, const Form& form, Read read, Handler handler) {
+    void fetch(protocol::Request request, const Form& form, Read read, Handler handler, platform::Json terms = {}) {
         using Value = std::invoke_result_t<Read, const AnswerField&>;
         const auto value = std::make_shared<Value>();
         start(
             request, form, [value, read = std::move(read)](const AnswerField& body) { *value = read(body); },
             [value, handler = std::move(handler)](const Answer& answer) {
                 handler(answer, answer.ok() ? std::move(*value) : Value{});
-            });
+            },
+            std::move(terms));
     }
+
+    /// Sends a letter that an earlier launch left in the outbox, under its own key. It stays there: `done` gets the
+    /// answer's body, to be carried out once play has begun.
+    void resend(const Letter& letter, std::function<void(const Answer&, const std::string& body)> done);
 
     /// Whether any request waits for its answer.
     bool busy() const { return underWay_ > 0; }
@@ -67,10 +78,13 @@ private:
     using Reader = std::function<void(const AnswerField&)>;
     struct Exchange;
 
-    void start(protocol::Request request, const Form& form, Reader reader, AnswerHandler handler);
+    void start(protocol::Request request, const Form& form, Reader reader, AnswerHandler handler, platform::Json terms);
+    platform::HttpRequest message(protocol::Request request, const platform::HttpRequest::Pairs& form,
+                                  const std::string& key) const;
     void post(const std::shared_ptr<Exchange>& exchange);
     void connectionFailed(const std::shared_ptr<Exchange>& exchange);
-    void finish(Exchange& exchange, const Answer& answer);
+    /// `done`: the request will not be sent again, by this launch or the next.
+    void finish(Exchange& exchange, const Answer& answer, bool done);
 
     GameRoot& root_;
     int dataConnectCheckNum_ = 0;

@@ -85,7 +85,11 @@ void SaleStandScreen::buyStagedBox() {
     root.sound.gameEffectSound(Effect::SaleBox);
     isTouch_ = true;
     box(stagedBox).playPurchase(stagedOffer, [this] {
-        root.holdings.gameJewelPlusProc(stagedOffer.typ, stagedOffer.cnt);
+        // Once for the account, however often a restart shows the chapter again.
+        if (!root.store.tutorialPurchaseCredited) {
+            root.store.saveTutorialPurchaseCredited();
+            root.holdings.gameJewelPlusProc(stagedOffer.typ, stagedOffer.cnt);
+        }
         bought({Answer::Outcome::Ok});
         root.tutorial.stagedPurchaseEnded();
     });

@@ -188,10 +188,11 @@ void Tutorial::press(int blank) {
     if (pressed.sound) {
         root.sound.gameEffectSound(*pressed.sound);
     }
-    act(pressed, blank);
+    // Marked first, so that what the step grants is sent with its chapter done, and never again at a later launch.
     if (pressed.marks) {
         root.store.saveIsTutorialArray(*pressed.marks);
     }
+    act(pressed, blank);
     if (pressed.act == Act::Pick) {
         picked_.at(blank - 1) = true;
         at("btn_blank", blank).setVisible(false);

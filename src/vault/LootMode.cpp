@@ -53,7 +53,7 @@ LootMode::LootMode(GameRoot& root, platform::Element& page, VaultShelves& shelve
 void LootMode::begin() {
     const bool practice = root_.flags.isTutorialModeNum;
     const KindCounts& jewels = practice ? practiceJewels : root_.visit.stealTarget.jewels;
-    loot_ = {};
+    loot_ = {.target = root_.visit.selectJewelStealUser.uid};
     doubled_ = root_.record.held(VaultItem::DoubleLoot) > 0;
 
     shelves_.scrollToTop();
@@ -93,6 +93,7 @@ void LootMode::leave() {
     } else {
         root_.countdowns.openSafeProgressUse();
     }
+    root_.store.savePickedLoot({});
     openSafeJewelMaterialGetProc(root_, loot_);
     root_.flags.isOpenSafeOKNum = false;
     returnFromSteal(root_);
@@ -100,7 +101,12 @@ void LootMode::leave() {
 
 void LootMode::takePracticeJewel(int kind) {
     takeMarker(kind);
-    root_.holdings.gameJewelPlusProc(kind, 1);
+    // Each kind once for the account, however often a restart shows the chapter again.
+    const int credited = root_.store.tutorialPracticeJewels;
+    if ((credited & (1 << kind)) == 0) {
+        root_.store.saveTutorialPracticeJewels(credited | (1 << kind));
+        root_.holdings.gameJewelPlusProc(kind, 1);
+    }
 }
 
 /// The list hears of this press only afterwards, so it is the previous press that must not have dragged it.
@@ -115,6 +121,7 @@ void LootMode::mcJewelOkProc(int kind) {
     }
     takeMarker(kind);
     loot_.userJevelGetNumArray.push_back(kind);
+    keepPickedLoot(root_, loot_);
 }
 
 void LootMode::mcRandomboxProc(int number) {
@@ -129,6 +136,7 @@ void LootMode::mcRandomboxProc(int number) {
     openBox(box);
     randomBoxJewelNum_[number] = root_.device.random.between(1, tables::jewelMachineMaxNum);
     loot_.userJevelGetNumArray.push_back(randomBoxJewelNum_[number]);
+    keepPickedLoot(root_, loot_);
 }
 
 void LootMode::mcSpecialbox() {
@@ -144,6 +152,7 @@ void LootMode::mcSpecialbox() {
         sayVaultIsFull();
         return;
     }
+    keepPickedLoot(root_, loot_);
     openBox(box);
 }
 

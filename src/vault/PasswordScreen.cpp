@@ -48,10 +48,14 @@ void PasswordScreen::open() {
         tutoInitSet();
         return;
     }
+    // A vault that cannot be found costs nothing; the Cash is kept from other spending meanwhile.
+    const Promise openNow =
+        root.pending.promise({.cash = std::exchange(root.flags.isOpenNowNum, false) ? openNowCash : 0});
     zkQuorvelGameJewelStealUserDataLoad(
         root, root.visit.selectJewelStealUser.uid,
-        root.screens.duringThisVisit([this](const Answer& answer, const StealTargetData& target) {
+        root.screens.duringThisVisit([this, openNow](const Answer& answer, const StealTargetData& target) {
             if (answer.ok()) {
+                root.wallet.gameCashMinusProc(openNow->cash);
                 openSafeInitSet(target);
             } else {
                 returnFromSteal(root);

@@ -8,9 +8,7 @@
 namespace game {
 
 void openSafeGoProc(GameRoot& root, StealStart start) {
-    if (start == StealStart::OpenNow) {
-        root.wallet.gameCashMinusProc(openNowCash);
-    }
+    root.flags.isOpenNowNum = start == StealStart::OpenNow;
     root.flags.openSafeUserLoadNum = true;
     root.screens.menuProc(ScreenId::Password);
 }
@@ -23,7 +21,7 @@ void openSafeJewelMaterialGetProc(GameRoot& root, const Loot& loot) {
         root.holdings.gameJewelPlusProc(kind, amount);
     }
     if (!loot.userJevelGetNumArray.empty()) {
-        zkQuorvelGameJewelStealLog(root, root.visit.selectJewelStealUser.uid, loot.userJevelGetNumArray.front());
+        zkQuorvelGameJewelStealLog(root, loot.target, loot.userJevelGetNumArray.front());
     }
     if (loot.specialBoxMaterialNum > 0) {
         root.holdings.gameMaterialPlusProc(loot.specialBoxMaterialNum, amount);
@@ -34,6 +32,38 @@ void openSafeJewelMaterialGetProc(GameRoot& root, const Loot& loot) {
     if (doubled) {
         root.holdings.vaultItemMinusProc(VaultItem::DoubleLoot, 1);
     }
+}
+
+void keepPickedLoot(GameRoot& root, const Loot& loot) {
+    platform::Json::Array jewels(loot.userJevelGetNumArray.begin(), loot.userJevelGetNumArray.end());
+    root.store.savePickedLoot(platform::Json::Object{{"target", loot.target},
+                                                     {"jewels", std::move(jewels)},
+                                                     {"material", loot.specialBoxMaterialNum},
+                                                     {"cash", loot.specialBoxCashNum}});
+}
+
+void creditLeftLoot(GameRoot& root) {
+    const platform::Json kept = root.store.pickedLoot;
+    if (kept.isNull()) {
+        return;
+    }
+    const auto inRange = [](const platform::Json& value, int highest) {
+        const auto number = value.integer();
+        return number && *number >= 1 && *number <= highest ? static_cast<int>(*number) : 0;
+    };
+    Loot loot{.target = kept["target"].integer().value_or(0)};
+    if (const platform::Json::Array* jewels = kept["jewels"].array()) {
+        for (const platform::Json& kind : *jewels) {
+            if (const int jewel = inRange(kind, tables::jewelMachineMaxNum)) {
+                loot.userJevelGetNumArray.push_back(jewel);
+            }
+        }
+    }
+    loot.specialBoxMaterialNum = inRange(kept["material"], tables::materialMaxNum);
+    loot.specialBoxCashNum = kept["cash"].boolean() != nullptr && *kept["cash"].boolean();
+    root.store.savePickedLoot({});
+    root.countdowns.openSafeProgressUse();
+    openSafeJewelMaterialGetProc(root, loot);
 }
 
 void returnFromSteal(GameRoot& root) {

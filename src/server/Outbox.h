@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Http.h"
+#include "platform/Json.h"
+#include "protocol/Protocol.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class LocalStore;
+
+/// A request that changes the record on the server, as it was first sent.
+struct Letter {
+    /// Its Idempotency-Key, by which the server answers a resend with its first answer.
+    std::string key;
+    protocol::Request request = protocol::Request::DataSave;
+    platform::HttpRequest::Pairs form;
+    /// What the answer's handler needs beyond the answer itself, such as the jewels that a registered sale takes.
+    platform::Json terms;
+};
+
+/// The requests that change the record, from just before their first sending until their answer has been handled.
+///
+/// They are kept in the device's store, flushed before the request leaves, so an app that ends before an answer, by
+/// the connection-error popup or by being killed, leaves them behind. The next launch sends them again, in order and
+/// under the same keys, and carries out what their answers ask: see `Resending`.
+class Outbox {
+public:
+    explicit Outbox(LocalStore& store) : store_(store) {}
+
+    /// Written through before the request is sent.
+    void keep(const Letter& letter);
+    /// The answer is being handled. Written with the next flush, which is at the latest that of whatever the handler
+    /// sends.
+    void remove(const std::string& key);
+    /// Oldest first. A letter that does not read back is left out.
+    std::vector<Letter> letters() const;
+    bool empty() const;
+
+private:
+    LocalStore& store_;
+};
+
+} // namespace game
