@@ -99,7 +99,7 @@ platform::HttpRequest ServerClient::message(Request request, const platform::Htt
     platform::HttpRequest message{root_.settings.gameServerBaseAddress + std::string(protocol::path(request)), form};
     if (protocol::isNumbered(request)) {
         message.headers.emplace_back(protocol::authorizationHeader,
-                                     std::string(protocol::bearerPrefix) + root_.record.quorvelGameUserKey);
+                                     std::string(protocol::bearerPrefix) + root_.store.quorvelGameUserKey);
     }
     message.headers.emplace_back(protocol::idempotencyHeader, key);
     return message;

@@ -53,6 +53,13 @@ void Player::quit() {
     app_.reset();
 }
 
+void Player::kill() {
+    // Closing would flush what the app had set, which a killed app never does.
+    platform::Json::Object flushed = store_.flushed();
+    app_.reset();
+    store_.restore(std::move(flushed));
+}
+
 void Player::restart(int secondsAway) {
     quit();
     world_.skipSeconds(secondsAway);

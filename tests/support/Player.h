@@ -2,8 +2,8 @@
 
 #include "app/Settings.h"
 #include "platform/Keyboard.h"
-#include "platform/MemoryStore.h"
 #include "support/Account.h"
+#include "support/DeviceStore.h"
 #include "support/TestNetwork.h"
 #include "support/World.h"
 
@@ -58,6 +58,9 @@ public:
     void start();
     /// Ends the app as closing its window does. The store and the network's rules stay.
     void quit();
+    /// Ends the app between two display frames, as a phone that is switched off does: only what the store had flushed
+    /// is kept, and the answers under way are lost.
+    void kill();
     /// Quits, stays away for a while, and starts again.
     void restart(int secondsAway = 0);
     void pause();
@@ -129,7 +132,7 @@ public:
     platform::Stage& stage();
     /// Also knows the links that were opened: `app().shell().openedUrls` (include "drive/HeadlessApp.h").
     drive::HeadlessApp& app();
-    platform::Store& store() { return store_; }
+    DeviceStore& store() { return store_; }
     TestNetwork& network() { return network_; }
     /// Asks the server as a launch does, so it also uses up the news of who helped or robbed the player.
     ServerRecord record();
@@ -143,7 +146,7 @@ private:
 
     World& world_;
     std::string language_;
-    platform::MemoryStore store_;
+    DeviceStore store_;
     TestNetwork network_;
     std::unique_ptr<drive::HeadlessApp> app_;
     int uid_ = 0;

@@ -132,7 +132,7 @@ TEST(NoStranding, APopupFromElsewhereSetsTheStepAsideUntilItIsClosed) {
     EXPECT_TRUE(player.reachable(nextButton));
 }
 
-TEST(NoStranding, TheConnectionErrorCanBePressed) {
+TEST(NoStranding, TheConnectionErrorCanBePressedAndTheGrantComesAtTheNextLaunch) {
     World world;
     Newcomer player(world);
     player.arrive();
@@ -143,6 +143,42 @@ TEST(NoStranding, TheConnectionErrorCanBePressed) {
     player.tap("btn_yes10");
     player.frames(1);
     EXPECT_FALSE(player.running());
+
+    player.network().mend();
+    player.start();
+    EXPECT_EQ(player.record().gold(), 10000);
+    EXPECT_EQ(player.record().cash(), 100);
+    EXPECT_EQ(player.root().record.quorvelGameGoldNum, 10000);
+}
+
+TEST(NoStranding, AChapterShownAgainAfterARestartCreditsItsJewelsOnce) {
+    struct Chapter {
+        game::Chapter chapter;
+        const char* building;
+        /// Past what the chapter credits, before it is marked done.
+        int lastStep;
+        std::vector<int> jewels;
+    };
+    for (const auto& [chapter, building, lastStep, jewels] : {Chapter{game::Chapter::Steal, "btn_menu5", 42, {1, 1, 1}},
+                                                              Chapter{game::Chapter::BuyList, "btn_menu8", 53, {50}}}) {
+        World world;
+        Newcomer player(world, {.gold = 100, .chaptersLeft = {static_cast<int>(chapter)}});
+        player.start();
+        for (int launch = 1; launch <= 3; ++launch) {
+            if (launch > 1) {
+                player.restart();
+            }
+            player.enter(building);
+            player.followTo(lastStep);
+            player.settle();
+        }
+        const support::ServerRecord record = player.record();
+        for (int kind = 1; kind <= 3; ++kind) {
+            EXPECT_EQ(record.jewels(kind), kind <= std::ssize(jewels) ? jewels.at(kind - 1) : 0)
+                << "chapter " << static_cast<int>(chapter) << ", kind " << kind;
+        }
+        EXPECT_EQ(record.gold(), 100);
+    }
 }
 
 } // namespace
