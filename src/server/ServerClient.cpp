@@ -18,26 +18,6 @@ struct ServerClient::Exchange {
 
 namespace {
 
-/// What the server keeps of these must reach it once, whatever ends the app; loads change nothing, and an account that
-/// the app never heard of is only a name on the server.
-bool changesRecord(Request request) {
-    switch (request) {
-    case Request::IDMake:
-    case Request::DataLoad:
-    case Request::HotplaceJewelSaleLoad:
-    case Request::HotplaceJewelStealLoad:
-    case Request::HotplaceMissionLoad:
-    case Request::JewelSellLoad:
-    case Request::MissionLoad:
-    case Request::JewelStealUserDataLoad:
-    case Request::JewelStealUserSearch:
-    case Request::JewelStealUserPwCheck:
-    case Request::JewelBuyLoad:
-    case Request::JewelStealUserLoad: return false;
-    default: return true;
-    }
-}
-
 Answer readAnswer(const std::string& body, const std::function<void(const AnswerField&)>& reader) {
     const platform::Json json = platform::Json::parse(body).value_or(platform::Json());
     const std::string* result = json["result"].string();
@@ -59,6 +39,25 @@ Answer readAnswer(const std::string& body, const std::function<void(const Answer
 
 bool ServerClient::resendsOnFailure(Request request) {
     return request != Request::MissionRegister && request != Request::JewelStealLog;
+}
+
+// Loads change nothing, and an account that the app never heard of is only a name on the server.
+bool ServerClient::changesRecord(Request request) {
+    switch (request) {
+    case Request::IDMake:
+    case Request::DataLoad:
+    case Request::HotplaceJewelSaleLoad:
+    case Request::HotplaceJewelStealLoad:
+    case Request::HotplaceMissionLoad:
+    case Request::JewelSellLoad:
+    case Request::MissionLoad:
+    case Request::JewelStealUserDataLoad:
+    case Request::JewelStealUserSearch:
+    case Request::JewelStealUserPwCheck:
+    case Request::JewelBuyLoad:
+    case Request::JewelStealUserLoad: return false;
+    default: return true;
+    }
 }
 
 void ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {

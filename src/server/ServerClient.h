@@ -44,6 +44,8 @@ public:
     /// The game can do without the mission registration and the theft record, so a failed one is dropped without
     /// counting.
     static bool resendsOnFailure(protocol::Request request);
+    /// What the server keeps of these must reach it once, whatever ends the app, so they go through the outbox.
+    static bool changesRecord(protocol::Request request);
 
     /// For a request whose answer holds nothing but its result. `terms` go into the outbox with it.
     void send(protocol::Request request, const Form& form, AnswerHandler handler = {}, platform::Json terms = {});

@@ -5,10 +5,14 @@
 #include "platform/Element.h"
 #include "platform/Stage.h"
 #include "root/GameRoot.h"
+#include "server/ServerClient.h"
 #include "support/Player.h"
 #include "support/WireRecord.h"
+#include "vault/LootMode.h"
+#include "vault/VaultScreen.h"
 
 #include <array>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -82,12 +86,92 @@ std::string garbled(std::string body, std::mt19937_64& random) {
     return body;
 }
 
+/// What a run that ends the app leaves on the server.
+struct Ended {
+    std::string failure;
+    /// What the server holds for the player; empty when the device has no account to compare.
+    std::string held;
+    /// How long the app ran on after the network went down.
+    int framesCutOff = 0;
+};
+
+/// On a dead network a request either never reaches the server or loses its answer; which one follows from what it
+/// says, so that a resend fares as the first sending did and the reference can hold what the run loses.
+Fate cutOff(const support::Sent& sent, bool held) {
+    std::string content(protocol::path(sent.kind));
+    for (const auto& [name, value] : sent.request.form) {
+        content += name + '=' + value + '&';
+    }
+    const bool reached = std::hash<std::string>{}(content) % 2 == 0;
+    if (held) {
+        return reached ? Fate::AnswerHeld : Fate::RequestHeld;
+    }
+    return reached ? Fate::AnswerLost : Fate::RequestLost;
+}
+
 class Monkey {
 public:
     Monkey(const Run& run, support::World& world)
         : run_(run), world_(world), random_(run.seed),
           player_(run.start == Start::EmptyDevice ? std::make_unique<support::Player>(world, support::EmptyDevice{})
-                                                  : std::make_unique<support::Player>(world, accountFor(run.start))) {}
+                                                  : std::make_unique<support::Player>(world, accountFor(run.start))) {
+        std::mt19937_64 ending(run.seed ^ 0x5eedU);
+        endingAction_ = std::uniform_int_distribution(run.actions / 5, run.actions - 1)(ending);
+        tapsBeforeTheEnd_ = ending() % 2 == 0;
+    }
+
+    /// The run as it is: the app ends at the instant, and is launched again on the mended network.
+    Ended endAndComeBack() {
+        Ended ended;
+        playToTheInstant();
+        if (run_.weather == Weather::Killed) {
+            player_->kill();
+        } else {
+            player_->network().loseUnderWay();
+            player_->network().setFate([](const support::Sent& sent) { return cutOff(sent, false); });
+            // A player who waits for the connection error; with nothing to send, the app is closed.
+            for (; player_->running() && !player_->reachable("btn_yes10") && ended.framesCutOff < 60 * 30;
+                 ++ended.framesCutOff) {
+                player_->frames(1);
+            }
+            if (player_->reachable("btn_yes10")) {
+                player_->tap("btn_yes10");
+            }
+            player_->quit();
+        }
+        player_->network().mend();
+        if (comeBack()) {
+            ended.failure = recordDifference();
+            ended.held = serverHolds();
+        }
+        return ended;
+    }
+
+    /// The reference: at the same instant the player stops touching, every request under way is answered and the loot
+    /// picked is credited; then the app is launched again.
+    Ended stopAndSettle(int framesCutOff) {
+        playToTheInstant();
+        support::TestNetwork& network = player_->network();
+        if (run_.weather == Weather::CutOff) {
+            network.holdUnderWay();
+            network.setFate([](const support::Sent& sent) { return cutOff(sent, true); });
+            player_->frames(framesCutOff);
+        }
+        // A load that the ended app never heard of shows nothing at its next launch, so here it shows nothing either.
+        network.strandUnderWay([](const support::Sent& sent) { return !game::ServerClient::changesRecord(sent.kind); });
+        network.mend();
+        player_->settle();
+        if (player_->running() && player_->root().flags.isOpenSafeOKNum && !player_->root().flags.isTutorialModeNum) {
+            player_->root().screens.vault().loot().leave();
+            player_->settle();
+        }
+        player_->quit();
+        Ended reference;
+        if (comeBack()) {
+            reference.held = serverHolds();
+        }
+        return reference;
+    }
 
     std::string play() {
         player_->network().setFate([this](const support::Sent&) { return weather(); });
@@ -107,6 +191,64 @@ public:
 
 private:
     int roll(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
+
+    /// Plays the actions before the app's end, and the touch that may come just before it. From here the server's
+    /// clock stands, so that the residents do the same in the run and in its reference; the news of who called on
+    /// the player is taken now, since both launch once more.
+    void playToTheInstant() {
+        player_->network().setFate([this](const support::Sent&) { return weather(); });
+        player_->launch();
+        for (int action = 0; action < endingAction_; ++action) {
+            act();
+        }
+        if (tapsBeforeTheEnd_ && player_->running()) {
+            tapSomething();
+        }
+        world_.stopServerClock();
+        if (hasAccount()) {
+            player_->record();
+        }
+    }
+
+    bool hasAccount() { return player_->store().get("quorvelGameUserKey").text().value_or("") != ""; }
+
+    /// Launches the game on its store and goes to the main map, touching only Start; false without an account.
+    bool comeBack() {
+        if (!hasAccount()) {
+            return false;
+        }
+        player_->start();
+        return true;
+    }
+
+    /// The record's fields, and what the stand and the missions hold. Serials are left out, and so are the orders of
+    /// a set, which chance draws afresh whenever one is made.
+    std::string serverHolds() {
+        const support::ServerRecord record = player_->record();
+        std::ostringstream held;
+        const game::PlayerRecord names;
+        for (const support::WireFields& fields : {support::wireFields(names), support::wireEndTimes(names)}) {
+            for (const auto& [field, value] : fields) {
+                held << field << ": " << record.text(field) << "\n";
+            }
+        }
+        const platform::Json stand = player_->post(Request::JewelSellLoad)["List"];
+        for (int box = 1; box <= protocol::saleBoxCount; ++box) {
+            const platform::Json& slot = stand["slot" + std::to_string(box)];
+            held << "box " << box << ":";
+            for (const char* member : {"status", "typ", "cnt", "price"}) {
+                held << ' ' << slot[member].text().value_or("-");
+            }
+            held << "\n";
+        }
+        const platform::Json missions = player_->post(Request::MissionLoad)["List"];
+        for (int slot = 1; slot <= protocol::missionSlotCount; ++slot) {
+            const platform::Json& mission = missions["slot" + std::to_string(slot)];
+            held << "mission " << slot << ": " << mission["status"].text().value_or("-") << ' '
+                 << mission["actuid"].text().value_or("-") << "\n";
+        }
+        return held.str();
+    }
 
     Fate weather() {
         const int chance = roll(100);
@@ -292,16 +434,52 @@ private:
     support::World& world_;
     std::mt19937_64 random_;
     std::unique_ptr<support::Player> player_;
+    int endingAction_ = 0;
+    bool tapsBeforeTheEnd_ = false;
 };
+
+/// The first line in which two accounts of what the server holds differ.
+std::string firstDifference(const std::string& ended, const std::string& reference) {
+    std::istringstream ours(ended);
+    std::istringstream theirs(reference);
+    for (std::string line, expected; std::getline(ours, line);) {
+        std::getline(theirs, expected);
+        if (line != expected) {
+            return "after the end the server holds " + line + " where it should hold " + expected;
+        }
+    }
+    return "the server holds less than it should";
+}
+
+support::World::Options worldFor(const Run& run) {
+    return {.residents = backend::usualResidentCount, .seed = run.seed, .detectsRepeats = run.detectsRepeats};
+}
+
+std::string playAnEnding(const Run& run) {
+    Ended ended;
+    {
+        support::World world(worldFor(run));
+        ended = Monkey(run, world).endAndComeBack();
+    }
+    if (!ended.failure.empty() || ended.held.empty()) {
+        return ended.failure;
+    }
+    support::World world(worldFor(run));
+    const Ended reference = Monkey(run, world).stopAndSettle(ended.framesCutOff);
+    return ended.held == reference.held ? "" : firstDifference(ended.held, reference.held);
+}
 
 } // namespace
 
 std::string play(const Run& run) {
-    support::World world(
-        {.residents = backend::usualResidentCount, .seed = run.seed, .detectsRepeats = run.detectsRepeats});
     std::string failure;
     try {
-        failure = Monkey(run, world).play();
+        if (run.weather == Weather::Killed || run.weather == Weather::CutOff) {
+            failure = playAnEnding(run);
+        } else {
+            support::World world(worldFor(run));
+            failure = Monkey(run, world).play();
+        }
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@ struct Kind {
     Start start;
 };
 
+std::vector<Kind> allKinds() {
+    std::vector<Kind> kinds;
+    for (const Weather weather : {Weather::Lossy, Weather::Hostile, Weather::Killed, Weather::CutOff}) {
+        for (const Start start : {Start::EmptyDevice, Start::Middle, Start::Late}) {
+            kinds.push_back({weather, start});
+        }
+    }
+    return kinds;
+}
+
+std::string nameOf(const testing::TestParamInfo<Kind>& param) {
+    constexpr std::array weathers{"Lossy", "Hostile", "Killed", "CutOff"};
+    constexpr std::array starts{"FromNew", "FromMiddle", "FromLate"};
+    return std::string(weathers.at(static_cast<std::size_t>(param.param.weather))) +
+           starts.at(static_cast<std::size_t>(param.param.start));
+}
+
 class RandomPlay : public testing::TestWithParam<Kind> {};
 
 TEST_P(RandomPlay, NeverStrandsThePlayerNorLosesTheRecord) {
@@ -41,16 +59,7 @@ TEST_P(RandomPlay, NeverStrandsThePlayerNorLosesTheRecord) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulation, RandomPlay,
-                         testing::Values(Kind{Weather::Lossy, Start::EmptyDevice}, Kind{Weather::Lossy, Start::Middle},
-                                         Kind{Weather::Lossy, Start::Late}, Kind{Weather::Hostile, Start::EmptyDevice},
-                                         Kind{Weather::Hostile, Start::Middle}, Kind{Weather::Hostile, Start::Late}),
-                         [](const testing::TestParamInfo<Kind>& param) {
-                             return std::string(param.param.weather == Weather::Lossy ? "Lossy" : "Hostile") +
-                                    (param.param.start == Start::EmptyDevice ? "FromNew"
-                                     : param.param.start == Start::Middle    ? "FromMiddle"
-                                                                             : "FromLate");
-                         });
+INSTANTIATE_TEST_SUITE_P(Simulation, RandomPlay, testing::ValuesIn(allKinds()), nameOf);
 
 /// The record check sees the harm that resent saves do once the server no longer recognises them.
 TEST(RandomPlayCheck, FindsTheDamageOfResentSavesWhenRepeatsGoUndetected) {

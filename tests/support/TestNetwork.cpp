@@ -9,7 +9,8 @@ namespace support {
 namespace {
 
 bool holds(TestNetwork::Fate fate) {
-    return fate == TestNetwork::Fate::RequestHeld || fate == TestNetwork::Fate::AnswerHeld;
+    return fate == TestNetwork::Fate::RequestHeld || fate == TestNetwork::Fate::AnswerHeld ||
+           fate == TestNetwork::Fate::Stranded;
 }
 
 } // namespace
@@ -39,7 +40,8 @@ void TestNetwork::release(std::optional<Request> kind) {
         }
     }
     for (Exchange& exchange : underWay_) {
-        if (holds(exchange.rule.fate) && kind.value_or(exchange.sent.kind) == exchange.sent.kind) {
+        if (holds(exchange.rule.fate) && exchange.rule.fate != Fate::Stranded &&
+            kind.value_or(exchange.sent.kind) == exchange.sent.kind) {
             exchange.rule.fate = Fate::Arrives;
             reachServer(exchange);
         }
@@ -50,6 +52,30 @@ void TestNetwork::mend() {
     rules_.clear();
     decide_ = nullptr;
     release();
+}
+
+void TestNetwork::loseUnderWay() {
+    for (Exchange& exchange : underWay_) {
+        if (exchange.rule.fate != Fate::Stranded) {
+            exchange.rule.fate = exchange.rule.answer ? Fate::AnswerLost : Fate::RequestLost;
+        }
+    }
+}
+
+void TestNetwork::holdUnderWay() {
+    for (Exchange& exchange : underWay_) {
+        if (exchange.rule.fate == Fate::Arrives) {
+            exchange.rule.fate = Fate::AnswerHeld;
+        }
+    }
+}
+
+void TestNetwork::strandUnderWay(const std::function<bool(const Sent&)>& which) {
+    for (Exchange& exchange : underWay_) {
+        if (which(exchange.sent)) {
+            exchange.rule.fate = Fate::Stranded;
+        }
+    }
 }
 
 std::vector<Sent> TestNetwork::sent(Request kind) const {

@@ -32,7 +32,15 @@ struct Sent {
 /// One player's line to the server. Left alone, it answers each request before the next display frame, in order.
 class TestNetwork final : public platform::Network {
 public:
-    enum class Fate { Arrives, RequestLost, AnswerLost, RequestHeld, AnswerHeld };
+    enum class Fate {
+        Arrives,
+        RequestLost,
+        AnswerLost,
+        RequestHeld,
+        AnswerHeld,
+        /// Held for good: neither `release` nor `mend` lets it on.
+        Stranded,
+    };
 
     static constexpr int always = std::numeric_limits<int>::max();
 
@@ -61,6 +69,15 @@ public:
     void setFate(std::function<Fate(const Sent&)> decide) { decide_ = std::move(decide); }
     /// Makes the network faultless again and releases all that is held.
     void mend();
+
+    // Each of these treats the requests under way now.
+
+    /// The network goes down: what reached the server loses its answer, and the rest never arrives.
+    void loseUnderWay();
+    /// What reached the server is held on its way back, until `release`.
+    void holdUnderWay();
+    /// Those that `which` names never end.
+    void strandUnderWay(const std::function<bool(const Sent&)>& which);
 
     /// All since the last `clearLog`, in order. `Player::start` clears the log once the main map shows.
     const std::vector<Sent>& sent() const { return log_; }

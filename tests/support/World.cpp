@@ -16,11 +16,12 @@ std::string padded(long long number, std::size_t digits = 2) {
 } // namespace
 
 World::World(const Options& options)
-    : clock_(drive::parseTime(options.clock).value()), server_({.config = options.config,
-                                                                .residents = options.residents,
-                                                                .clock = [this] { return clock_.now(); },
-                                                                .seed = options.seed,
-                                                                .detectsRepeats = options.detectsRepeats}),
+    : clock_(drive::parseTime(options.clock).value()),
+      server_({.config = options.config,
+               .residents = options.residents,
+               .clock = [this] { return serverTime_.value_or(clock_.now()); },
+               .seed = options.seed,
+               .detectsRepeats = options.detectsRepeats}),
       nextSeed_(options.seed) {}
 
 void World::frames(int count) {

@@ -3,7 +3,9 @@
 #include "backend/GameServer.h"
 #include "drive/VirtualClock.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     /// As the store keeps the day of the last daily reset.
     std::string today() const;
 
+    /// From now on the server's time stands still, while the devices' clocks go on.
+    void stopServerClock() { serverTime_ = clock_.now(); }
+
     backend::GameServer& server() { return server_; }
     drive::VirtualClock& clock() { return clock_; }
 
@@ -47,6 +52,7 @@ private:
     friend class Player;
 
     drive::VirtualClock clock_;
+    std::optional<std::chrono::local_seconds> serverTime_;
     backend::GameServer server_;
     std::uint64_t nextSeed_;
     std::vector<Player*> players_;
