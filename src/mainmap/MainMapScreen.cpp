@@ -49,6 +49,10 @@ void MainMapScreen::close() {
 }
 
 void MainMapScreen::back() {
+    if (menu_.chosen()) {
+        // A building's screen is on its way; the quit question would open under it.
+        return;
+    }
     if (restsAt(MapLevel::Machines)) {
         stageMoveStart(MapLevel::Menu);
     } else if (restsAt(MapLevel::Menu)) {

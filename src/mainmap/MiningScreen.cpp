@@ -39,7 +39,7 @@ constexpr auto cueSounds = std::to_array<CueSound>({
 
 MiningScreen::MiningScreen(GameRoot& owner)
     : Screen(owner, "mining-screen"), field_(clip(), root.device.random), cart_(clip()), gauges_(clip()),
-      popup_(root, at("mc_minereadyclip"), run_), message_(at("mc_textmessage")),
+      popup_(root, at("mc_minereadyclip"), at("btn_x3"), run_), message_(at("mc_textmessage")),
       frames_(root.device.stage.scheduler(), feeding(&MiningRun::step)),
       gameTimeTimer_(root.device.stage.scheduler(), std::chrono::seconds(1), feeding(&MiningRun::secondPassed)) {
     at("btn_touch").onPress(feeding(&MiningRun::btnDown));

@@ -19,6 +19,18 @@ struct LevelOverlay : testing::Test {
         player.waitFor("btn_x12");
     }
 
+    /// The name of every claimable achievement ends a little before its reward button begins.
+    static void expectNamesClearOfRewards(support::Player& player) {
+        for (int achievement = 1; achievement <= 15; ++achievement) {
+            const std::string row = std::to_string(achievement);
+            if (player.shown("mc_effectclip" + row)) {
+                EXPECT_LE(player.element("txt_exp" + row).bounds().right() + 4,
+                          player.element("mc_effectclip" + row + ".mc_effect").bounds().x)
+                    << player.text("txt_exp" + row);
+            }
+        }
+    }
+
     support::World world;
 };
 
@@ -34,7 +46,10 @@ TEST_F(LevelOverlay, ReadsWellInBothLanguages) {
         enter(ann);
         EXPECT_EQ(ann.text("mc_expbar.txt_num"), "3750/11000");
         ann.look("level");
+        expectNamesClearOfRewards(ann);
         ann.tap("mc_achivecursor");
+        ann.look("level-further");
+        expectNamesClearOfRewards(ann);
         ann.tap("mc_effectclip11");
         ann.frames(12);
         ann.look("level-claim");

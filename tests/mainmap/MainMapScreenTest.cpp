@@ -59,9 +59,11 @@ TEST(MainMap, OpensTheScreenOfTheFirstBuildingPressed) {
         for (const char* other : {"btn_menu2", "btn_menu10", "btn_switch1", "mc_level", "mc_option", "mc_goldbuy"}) {
             ann.tap(other);
         }
+        ann.back();
         EXPECT_THAT(ann.sounds(), ElementsAre("efs_3"));
         ann.frames(11);
         EXPECT_EQ(screenOf(ann), static_cast<ScreenId>(screen));
+        EXPECT_FALSE(ann.root().quit.isOpen()) << "Back waits for the building's screen";
         EXPECT_FALSE(ann.shown("mc_mainui.mc_goldbuy"));
     }
 }

@@ -150,6 +150,23 @@ TEST_F(Mining, HeldItemsAreUsedAndAFullVaultTakesOnlyWhatFits) {
     }
 }
 
+TEST_F(Mining, ShowsOneCloseControlAtATime) {
+    Miner ann(world, 1);
+    EXPECT_TRUE(ann.reachable("btn_x"));
+    EXPECT_FALSE(ann.shown("btn_x3"));
+    ann.tap("btn_go");
+    EXPECT_TRUE(ann.reachable("btn_x3"));
+    ann.playToResult();
+    EXPECT_FALSE(ann.shown("btn_x3"));
+    ann.tap("btn_minego");
+    ann.waitFor("mc_minearea1");
+    ann.tap("mc_minearea1");
+    ann.waitFor("mc_popupeffect");
+    EXPECT_FALSE(ann.shown("btn_x3")) << "while the page pops in";
+    ann.waitFor("btn_go");
+    EXPECT_FALSE(ann.shown("btn_x3"));
+}
+
 TEST_F(Mining, AnItemBoughtOnTheReadyPageShowsThere) {
     Miner ann(world, 1, {.gold = 800});
     ann.tap("mc_item1");

@@ -195,6 +195,25 @@ TEST_F(Missions, ASetWhoseDeletionFailedPaysNoSecondBonus) {
     EXPECT_EQ(ann.record().gold(), 1000);
 }
 
+TEST_F(Missions, TheBonusLeavesTheBoardWithItsOrders) {
+    postMissions(ann);
+    completeSlots(ann, ann, 5);
+    ann.start();
+    openOwnMissions(ann);
+    ann.network().holdAnswers(Request::MissionDelete);
+    ann.tap("mc_missionok");
+    ann.frames(12);
+    EXPECT_TRUE(ann.sees("ALL CLEAR!"));
+    ann.waitFor("mc_waiting");
+    EXPECT_FALSE(ann.sees("ALL CLEAR!")) << "while the fresh set is made";
+
+    ann.network().refuse(Request::MissionLoad);
+    ann.network().release();
+    ann.waitFor("mc_failed");
+    EXPECT_FALSE(ann.sees("ALL CLEAR!"));
+    EXPECT_FALSE(ann.sees("+1000"));
+}
+
 TEST_F(Missions, AMissingSetIsMadeThoughARegistrationIsLost) {
     ann.start();
     ann.network().loseRequests(Request::MissionRegister);

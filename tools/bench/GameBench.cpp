@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -51,6 +53,8 @@ support::Account veteran() {
     return account;
 }
 
+constexpr double bytesPerMegabyte = 1024.0 * 1024.0;
+
 /// The resident set size of this process.
 double megabytesInUse() {
     std::ifstream status("/proc/self/status");
@@ -60,6 +64,18 @@ double megabytesInUse() {
         }
     }
     return 0;
+}
+
+/// What the heap has handed out and not had back, on every thread. Unlike the resident size, it does not move with
+/// the pages that the allocator keeps for threads that come and go.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / bytesPerMegabyte;
+}
+
+/// Of the heap, what the database of the server inside this process holds.
+double databaseMegabytes() {
+    return static_cast<double>(sqlite3_memory_used()) / bytesPerMegabyte;
 }
 
 /// The processor time that a process has used so far.
@@ -125,6 +141,8 @@ public:
                 draw();
             }
             home();
+            // The fixture's log of every request it carried is no memory of the game's.
+            player_.network().clearLog();
         }
     }
 
@@ -239,11 +257,14 @@ void measureScreens(Report& report) {
     const double visited = megabytesInUse();
     report.atMost("memory after every screen and area (MB)", visited, 70);
     session.play(30);
-    const double halfHour = megabytesInUse();
+    const double heapAtHalfHour = heapMegabytes();
+    const double databaseAtHalfHour = databaseMegabytes();
     session.play(30);
-    const double hour = megabytesInUse();
-    report.atMost("memory after an hour of play (MB)", hour, 70);
-    report.atMost("growth over the second half hour (MB)", std::max(0.0, hour - halfHour), 1);
+    const double databaseGrowth = databaseMegabytes() - databaseAtHalfHour;
+    const double heapGrowth = heapMegabytes() - heapAtHalfHour - databaseGrowth;
+    report.atMost("memory after an hour of play (MB)", megabytesInUse(), 70);
+    report.atMost("heap growth over the second half hour, database aside (MB)", std::max(0.0, heapGrowth), 1);
+    report.note("the server's database grew besides (MB)", databaseGrowth);
 }
 
 void measureProgram(Report& report) {

@@ -11,7 +11,8 @@ class RunPopup {
 public:
     enum class State { Closed = 1, Ready, Result, Opening };
 
-    RunPopup(GameRoot& root, platform::Element& popup, const MiningRun& run);
+    /// `runClose` is the run's own close control, which gives way to the pages' controls while a page is up.
+    RunPopup(GameRoot& root, platform::Element& popup, platform::Element& runClose, const MiningRun& run);
     RunPopup(const RunPopup&) = delete;
     RunPopup& operator=(const RunPopup&) = delete;
 
@@ -26,7 +27,7 @@ public:
     ResultPage& result() { return result_; }
 
 private:
-    void show(State state) { popup_.gotoAndStop(static_cast<int>(state)); }
+    void show(State state);
     void showPage();
     void btnGo();
     /// The area's cooldown starts afresh whenever the result is left.
@@ -34,6 +35,7 @@ private:
 
     GameRoot& root_;
     platform::Element& popup_;
+    platform::Element& runClose_;
     const MiningRun& run_;
     ItemOffers offers_;
     ResultPage result_;
