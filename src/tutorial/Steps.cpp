@@ -175,6 +175,7 @@ constexpr auto steps = std::to_array<Step>({
      .text = {"가져갈 보석을 하나씩 눌러요!", "Touch each jewel to take it!"},
      .controls = Controls::Blank,
      .spot = "mc_jewelok{n}",
+     .pointers = false,
      .act = Act::Pick,
      .sound = {},
      .picks = 3},

@@ -100,6 +100,8 @@ void LootMode::leave() {
 
 void LootMode::takePracticeJewel(int kind) {
     takeMarker(kind);
+    // The take leaves one fewer on the practice vault's shelf.
+    shelves_.showCount(kind, practiceJewels[kind] - 1);
     root_.holdings.gameJewelPlusProc(kind, 1);
 }
 
