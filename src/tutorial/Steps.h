@@ -4,6 +4,8 @@
 #include "root/Text.h"
 #include "tutorial/Chapter.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -41,19 +43,25 @@ enum class Act {
     EndPurchase,
 };
 
+/// The most things that a step's text talks about besides its control.
+inline constexpr std::size_t mostAbout = 6;
+
 /// One step of the tutorial.
 struct Step {
     int number = 0;
     /// Empty for the three steps that only point.
     Text text;
     Controls controls = Controls::Next;
-    /// The control the step lights, as a path of names in the display tree beneath, each at any depth below the one
-    /// before. "{first}" and "{second}" stand for the digits of the practice password, "{empty}" for the first empty
-    /// box of the stand, "{n}" for each of the step's picks, and a trailing "*" for the first member of a numbered
-    /// family that shows. Empty when the step lights nothing.
+    /// The control the step lights and points at, as a path of names in the display tree beneath, each at any depth
+    /// below the one before. "{first}" and "{second}" stand for the digits of the practice password, "{empty}" for the
+    /// first empty box of the stand, "{n}" for each of the step's picks, and a trailing "*" for the first member of a
+    /// numbered family that shows. Empty when the step has no control of its own.
     std::string_view spot;
-    /// Something else the text is about, which the bubble leaves in view; a path as `spot` is.
-    std::string_view keepInView;
+    /// Everything else the text talks about, as paths like `spot`. The bubble and its miner keep off all of it, and a
+    /// step whose control does not show lights these instead.
+    std::array<std::string_view, mostAbout> about{};
+    /// Whether the tutorial's hands point at the controls; not where the controls beneath show a hand of their own.
+    bool pointers = true;
     Act act = Act::None;
     /// Played before the action; none where the action makes its own sound.
     std::optional<Effect> sound = Effect::Press;

@@ -27,10 +27,13 @@ constexpr Amount startingCash = 100;
 /// The practice run's bonus for a complete catch, on top of the result page's own.
 constexpr Amount practiceBonusCash = 1;
 
-/// Where the bubble's centre may stand, by preference: low, high, then in between.
+/// Where the bubble's centre may stand, by preference: low, high, then in between. When each of these places covers
+/// something, it may stand anywhere across the stage at those heights.
 constexpr auto bubbleColumns = std::to_array<float>({400, 290, 510});
 constexpr auto bubbleRows = std::to_array<float>({404, 78, 320, 160, 240});
-/// How much the bubble minds covering each thing: an advert not at all, the lit control hardly, a pointer a little.
+constexpr float bubbleColumnStep = 10;
+/// How much the bubble minds covering each thing: an advert not at all, what the step is about hardly, a pointer a
+/// little.
 constexpr float bannerWeight = 100;
 constexpr float litWeight = 10;
 constexpr float pointerWeight = 1;
@@ -104,6 +107,10 @@ float overlap(const Rect& a, const Rect& b) {
     return both.empty() ? 0 : both.w * both.h;
 }
 
+Rect moved(const Rect& rect, float dx, float dy) {
+    return {rect.x + dx, rect.y + dy, rect.w, rect.h};
+}
+
 } // namespace
 
 Tutorial::Tutorial(GameRoot& owner)
@@ -152,6 +159,7 @@ void Tutorial::moveOnFrom(Interval interval) {
 /// The set-up of every state: a step's text and controls, or a wait that keeps or lets through the touches beneath.
 void Tutorial::show(int state) {
     spots_ = {};
+    about_ = {};
     picked_ = {};
     checkCount41_ = 0;
     framesShown_ = 0;
@@ -293,14 +301,17 @@ std::string Tutorial::spotPath(const Step& step, int pick) const {
     return path;
 }
 
-/// The control of a pick as it shows now. A control that does not show yet is kept, and looked for again.
+/// The control of a pick as it shows now.
 Element* Tutorial::spot(const Step& step, int pick) {
-    Element*& found = spots_.at(pick - 1);
-    if (step.spot.empty() || (found != nullptr && found->onStage())) {
-        return found;
+    return step.spot.empty() ? nullptr : seekKept(spots_.at(pick - 1), spotPath(step, pick));
+}
+
+/// The element at the path as it shows now. One that does not show yet is kept, and looked for again.
+Element* Tutorial::seekKept(Element*& kept, std::string_view path) {
+    if (kept == nullptr || !kept->onStage()) {
+        kept = seekPath(root.device.stage.content(), path, &clip());
     }
-    found = seekPath(root.device.stage.content(), spotPath(step, pick), &clip());
-    return found;
+    return kept;
 }
 
 void Tutorial::follow() {
@@ -327,13 +338,27 @@ void Tutorial::follow() {
         Element& blank = at("btn_blank", pick);
         Element& cursor = at("mc_cursor", pick);
         blank.setVisible(blanks && shows && !picked_.at(pick - 1));
-        cursor.setVisible(blank.visible());
+        cursor.setVisible(blank.visible() && shown.pointers);
         if (blank.visible()) {
             const Rect box = control->visibleBounds();
             blank.setPosition({box.x, box.y});
             blank.setSize(box.w, box.h);
-            avoid.push_back({point(cursor, box), pointerWeight});
         }
+        if (cursor.visible()) {
+            avoid.push_back({point(cursor, control->visibleBounds()), pointerWeight});
+        }
+    }
+    // What else the text talks about stays in view, and is lit in place of a control that does not show.
+    Rect talkedOf;
+    for (std::size_t index = 0; index < mostAbout && !shown.about.at(index).empty(); ++index) {
+        const Element* thing = seekKept(about_.at(index), shown.about.at(index));
+        if (thing != nullptr && thing->onStage() && !thing->visibleBounds().empty()) {
+            avoid.push_back({thing->visibleBounds(), litWeight});
+            talkedOf = talkedOf.united(thing->visibleBounds());
+        }
+    }
+    if (hole.empty()) {
+        hole = talkedOf;
     }
     // A step that can only be pressed where its control is offers its next button when there is no such control.
     at("mc_bubble.btn_next").setVisible(shown.controls != Controls::Blank || (!anyFound && !shown.spot.empty()));
@@ -353,11 +378,6 @@ void Tutorial::follow() {
         const auto phase = static_cast<float>(framesShown_) / glowPeriod * 2 * std::numbers::pi_v<float>;
         frame.setOpacity(0.8F + 0.2F * std::cos(phase));
         avoid.push_back({ring, litWeight});
-    }
-    if (const Element* more =
-            shown.keepInView.empty() ? nullptr : seekPath(root.device.stage.content(), shown.keepInView, &clip());
-        more != nullptr && more->onStage()) {
-        avoid.push_back({more->bounds(), litWeight});
     }
     if (const Element* banner = seek(root.device.stage.overlay(), "mc_adbanner", nullptr);
         banner != nullptr && banner->onStage()) {
@@ -413,35 +433,62 @@ Rect Tutorial::point(Element& cursor, const Rect& target) {
     return {target.x + pointerReach - pointerLength, middle.y - pointerWidth / 2, pointerLength, pointerWidth};
 }
 
-/// At the first of its places that covers nothing the step is about, or else at the one that minds least, with the
-/// miner on the side nearer the control, pointing its way.
+/// At the first of its places where neither it nor its miner covers anything the step is about, or else at the one
+/// that minds least, with the miner on the side nearer the control, pointing its way.
 void Tutorial::placeBubble(const std::vector<Keepout>& avoid, const Rect& lit) {
     Element& bubble = at("mc_bubble");
+    Element& speaker = bubble.at("mc_speaker");
     const Point now = bubble.position();
-    const Rect box = bubble.bounds();
+    // The balloon, and the miner as it stands on either side: on the left it turns to point away when there is a lit
+    // control to point at.
+    const auto minerAt = [&speaker, &lit](bool right) {
+        speaker.setX(right ? speakerX : -speakerX);
+        speaker.setMirrored(!right && !lit.empty());
+        return speaker.bounds();
+    };
+    const std::array<Rect, 2> miners{minerAt(false), minerAt(true)};
+    Rect balloon;
+    for (const Element* child : bubble.children()) {
+        if (child != &speaker && child->displayed()) {
+            balloon = balloon.united(child->bounds());
+        }
+    }
+
     Point best = now;
+    bool bestRight = false;
     float least = -1;
+    const auto consider = [&](float x, float y) {
+        const bool right = !lit.empty() && lit.centre().x > x;
+        const Rect body = moved(balloon, x - now.x, y - now.y);
+        const Rect figure = moved(miners.at(right ? 1 : 0), x - now.x, y - now.y);
+        if (std::min(body.x, figure.x) < 0 || std::max(body.right(), figure.right()) > platform::stageRect.right()) {
+            return;
+        }
+        float minded = 0;
+        for (const Keepout& each : avoid) {
+            minded += each.weight * (overlap(body, each.rect) + overlap(figure, each.rect));
+        }
+        if (least < 0 || minded < least) {
+            least = minded;
+            best = {x, y};
+            bestRight = right;
+        }
+    };
     for (const float y : bubbleRows) {
         for (const float x : bubbleColumns) {
-            const Rect there{box.x + x - now.x, box.y + y - now.y, box.w, box.h};
-            float minded = 0;
-            for (const Keepout& each : avoid) {
-                minded += each.weight * overlap(there, each.rect);
-            }
-            if (least < 0 || minded < least) {
-                least = minded;
-                best = {x, y};
-            }
+            consider(x, y);
         }
         if (least == 0) {
             break;
         }
     }
+    for (float x = 0; least != 0 && x <= platform::stageRect.right(); x += bubbleColumnStep) {
+        for (const float y : bubbleRows) {
+            consider(x, y);
+        }
+    }
     bubble.setPosition(best);
-    const bool right = !lit.empty() && lit.centre().x > best.x;
-    Element& speaker = bubble.at("mc_speaker");
-    speaker.setX(right ? speakerX : -speakerX);
-    speaker.setMirrored(!right && !lit.empty());
+    minerAt(bestRight);
 }
 
 } // namespace game

@@ -8,12 +8,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
 /// The overlay that walks a new player through the screens, one step of `Steps.h` at a time: it dims the screen
-/// beneath, lights the control that the step is about, points at it and lets the miner explain it from a bubble.
+/// beneath, lights the control that the step is about (or else what its text talks about), points at it and lets the
+/// miner explain it from a bubble that keeps off all of that.
 /// `Navigation::isTutorialModeNum` says whether it shows.
 class Tutorial : public View {
 public:
@@ -44,6 +46,7 @@ private:
     /// Keeps the shade, the frame, the pointers, the blanks and the bubble on the controls, wherever they move.
     void follow();
     platform::Element* spot(const Step& step, int pick);
+    platform::Element* seekKept(platform::Element*& kept, std::string_view path);
     std::string spotPath(const Step& step, int pick) const;
     void shade(const platform::Rect& hole);
     platform::Rect point(platform::Element& cursor, const platform::Rect& target);
@@ -57,6 +60,8 @@ private:
     platform::Ticker follower_;
     /// Where each pick's control was last found.
     std::array<platform::Element*, mostPicks> spots_{};
+    /// Where each of the things the step is about was last found.
+    std::array<platform::Element*, mostAbout> about_{};
     std::array<bool, mostPicks> picked_{};
     int checkCount41_ = 0;
     /// Frames since the step showed.

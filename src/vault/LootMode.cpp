@@ -101,6 +101,8 @@ void LootMode::leave() {
 
 void LootMode::takePracticeJewel(int kind) {
     takeMarker(kind);
+    // The take leaves one fewer on the practice vault's shelf.
+    shelves_.showCount(kind, practiceJewels[kind] - 1);
     // Each kind once for the account, however often a restart shows the chapter again.
     const int credited = root_.store.tutorialPracticeJewels;
     if ((credited & (1 << kind)) == 0) {

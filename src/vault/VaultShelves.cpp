@@ -22,9 +22,13 @@ void VaultShelves::show(VaultTab tab, const KindCounts& counts) {
     for (int number = 1; number <= KindCounts::size(); ++number) {
         const Piece namesake = tab == VaultTab::Materials ? Piece::material(number) : Piece::jewel(number);
         strip_.at("txt_name", number).setText(root_.say(tables::name(namesake)));
-        strip_.at("txt_num", number).setNumber(counts[number]);
-        strip_.at("mc_thing", number).setOpacity(counts[number] > 0 ? 1 : 0.4F);
+        showCount(number, counts[number]);
     }
+}
+
+void VaultShelves::showCount(int number, int count) {
+    strip_.at("txt_num", number).setNumber(count);
+    strip_.at("mc_thing", number).setOpacity(count > 0 ? 1 : 0.4F);
 }
 
 void VaultShelves::hideMarkers() const {

@@ -17,6 +17,8 @@ public:
 
     void scrollToTop();
     void show(VaultTab tab, const KindCounts& counts);
+    /// Redraws one count of the tab shown.
+    void showCount(int number, int count);
     platform::Element& marker(int kind) const { return strip_.at("mc_jewelok", kind); }
     void hideMarkers() const;
     /// Also stops them, so that none is left to finish its pick.

@@ -61,15 +61,23 @@ TEST(Chapters, ThePracticeSafeShowsItsDigitsAndGivesOneJewelOfEachKindInAnyOrder
     EXPECT_EQ(player.state("mc_newpassword.mc_t4"), 3) << "2";
 
     player.followTo(41);
+    player.frames(12);
     const platform::Point firstMarker = player.centre("mc_jewelok1");
-    for (const int pick : {3, 1}) {
+    for (int pick = 1; pick <= 3; ++pick) {
+        EXPECT_TRUE(player.shown("mc_jewelok" + std::to_string(pick))) << "the vault's own hand points at it";
+        EXPECT_FALSE(player.shown("mc_tutoloadclip.mc_cursor" + std::to_string(pick))) << "and no second one";
+    }
+    for (const int pick : {3, 1, 2}) {
+        const std::string count = "mc_vaultviewclip.txt_num" + std::to_string(pick);
+        EXPECT_EQ(player.text(count), "1");
         player.tap("mc_tutoloadclip.btn_blank" + std::to_string(pick));
         player.frames(1);
-        EXPECT_EQ(player.step(), 41);
-        EXPECT_FALSE(player.shown("mc_tutoloadclip.btn_blank" + std::to_string(pick))) << "each pick is taken once";
+        EXPECT_EQ(player.text(count), "0") << "the shelf is empty once its jewel is taken";
+        if (pick != 2) {
+            EXPECT_EQ(player.step(), 41);
+            EXPECT_FALSE(player.shown("mc_tutoloadclip.btn_blank" + std::to_string(pick))) << "each pick is taken once";
+        }
     }
-    player.tap("mc_tutoloadclip.btn_blank2");
-    player.frames(1);
     EXPECT_EQ(player.step(), 42);
     player.followChapter();
     player.tap(firstMarker);

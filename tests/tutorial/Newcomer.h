@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -92,7 +93,7 @@ public:
     }
 
     /// Touches what each step points at, and plays the practice run, until the chapter closes. Each step is looked at
-    /// once it has settled, under the name "step-N".
+    /// once it has settled, under the name "step-N", and then handed to `atEachStep`.
     void followChapter() {
         waitUntil([this] { return inTutorial(); }, "a chapter");
         std::optional<int> looked;
@@ -114,6 +115,9 @@ public:
                     frames(12);
                     look("step-" + std::to_string(*looked));
                     steps.insert(*looked);
+                    if (atEachStep) {
+                        atEachStep(*looked);
+                    }
                     return false;
                 }
                 tap(control);
@@ -150,6 +154,7 @@ public:
     }
 
     std::set<int> steps;
+    std::function<void(int)> atEachStep;
 
 private:
     drive::ScriptedMiner miner_;

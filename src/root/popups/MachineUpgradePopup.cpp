@@ -68,7 +68,7 @@ void MachineUpgradePopup::jewelMachineUpgradeSet() {
     const bool needsMet = needs_.show(atTop ? Needs{} : cost.needs);
     view.at("btn_upgrade1").setVisible(needsMet && !atTop);
     view.at("btn_upgrade1.txt_num").setNumber(cost.gold);
-    view.at("mc_next1.txt_price").setNumber(cost.gold);
+    view.at("mc_next1.mc_upgradeprice1.txt_price").setNumber(cost.gold);
     jewelMoveInitSet();
 }
 
