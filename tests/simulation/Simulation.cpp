@@ -117,7 +117,6 @@ public:
                                                   : std::make_unique<support::Player>(world, accountFor(run.start))) {
         std::mt19937_64 ending(run.seed ^ 0x5eedU);
         endingAction_ = std::uniform_int_distribution(run.actions / 5, run.actions - 1)(ending);
-        tapsBeforeTheEnd_ = ending() % 2 == 0;
     }
 
     /// The run as it is: the app ends at the instant, and is launched again on the mended network.
@@ -192,18 +191,30 @@ public:
 private:
     int roll(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
 
-    /// Plays the actions before the app's end, and the touch that may come just before it. From here the server's
-    /// clock stands, so that the residents do the same in the run and in its reference; the news of who called on
-    /// the player is taken now, since both launch once more.
+    /// Plays on to the instant of the app's end: past a random action, between two display frames while a request
+    /// that changes the record is under way, or at the end of the run. From there the server's clock stands, so that
+    /// the residents do the same in the run and in its reference; the news of who called on the player is taken now,
+    /// since both launch once more.
     void playToTheInstant() {
+        struct Instant {};
         player_->network().setFate([this](const support::Sent&) { return weather(); });
         player_->launch();
-        for (int action = 0; action < endingAction_; ++action) {
-            act();
+        try {
+            for (int action = 0; action < run_.actions; ++action) {
+                if (action == endingAction_) {
+                    world_.beforeEachFrame = [this] {
+                        if (player_->running() && player_->network().carries([](const support::Sent& sent) {
+                                return game::ServerClient::changesRecord(sent.kind);
+                            })) {
+                            throw Instant{};
+                        }
+                    };
+                }
+                act();
+            }
+        } catch (const Instant&) {
         }
-        if (tapsBeforeTheEnd_ && player_->running()) {
-            tapSomething();
-        }
+        world_.beforeEachFrame = nullptr;
         world_.stopServerClock();
         if (hasAccount()) {
             player_->record();
@@ -435,7 +446,6 @@ private:
     std::mt19937_64 random_;
     std::unique_ptr<support::Player> player_;
     int endingAction_ = 0;
-    bool tapsBeforeTheEnd_ = false;
 };
 
 /// The first line in which two accounts of what the server holds differ.

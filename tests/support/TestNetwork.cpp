@@ -88,6 +88,10 @@ bool TestNetwork::busy() const {
     return std::ranges::any_of(underWay_, [](const Exchange& exchange) { return !holds(exchange.rule.fate); });
 }
 
+bool TestNetwork::carries(const std::function<bool(const Sent&)>& which) const {
+    return std::ranges::any_of(underWay_, [&which](const Exchange& exchange) { return which(exchange.sent); });
+}
+
 void TestNetwork::post(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> done) {
     const Request kind = protocol::requestAt(request.url.substr(drive::directAddress.size())).value();
     const Sent& sent = log_.emplace_back(Sent{kind, std::move(request)});

@@ -86,6 +86,8 @@ public:
     void clearLog() { log_.clear(); }
     /// Whether a request is under way that is not being held.
     bool busy() const;
+    /// Whether one that `which` names is under way, held or not.
+    bool carries(const std::function<bool(const Sent&)>& which) const;
 
     void post(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> done) override;
     void deliver(platform::Milliseconds patience) override;

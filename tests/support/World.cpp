@@ -26,6 +26,9 @@ World::World(const Options& options)
 
 void World::frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        if (beforeEachFrame) {
+            beforeEachFrame();
+        }
         clock_.advance(1);
         for (Player* player : players_) {
             if (player->running()) {
@@ -37,6 +40,9 @@ void World::frames(int count) {
 
 void World::skipSeconds(int seconds) {
     if (seconds > 0) {
+        if (beforeEachFrame) {
+            beforeEachFrame();
+        }
         clock_.advance(static_cast<long long>(seconds) * platform::framesPerSecond - 1);
         frames(1);
     }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     std::string endTime(int secondsFromNow) const;
     /// As the store keeps the day of the last daily reset.
     std::string today() const;
+
+    /// Runs before each display frame, on the stage as the last one left it.
+    std::function<void()> beforeEachFrame;
 
     /// From now on the server's time stands still, while the devices' clocks go on.
     void stopServerClock() { serverTime_ = clock_.now(); }

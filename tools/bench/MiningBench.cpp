@@ -2,7 +2,9 @@
 
 #include "drive/ScriptedMiner.h"
 #include "economy/Tables.h"
+#include "harness/ScratchFolder.h"
 #include "mainmap/MiningScreen.h"
+#include "platform/FileStore.h"
 #include "platform/sdl/Canvas.h"
 #include "root/GameRoot.h"
 #include "support/Player.h"
@@ -87,6 +89,25 @@ void choose(Player& player, int area) {
     player.waitFor("btn_go");
 }
 
+/// Writes the store's contents to a file store on this machine's disk, once with each of a run of changes.
+double medianFlush(const platform::Json::Object& contents) {
+    constexpr int flushes = 60;
+    const harness::ScratchFolder folder;
+    platform::FileStore store(folder.file("store"));
+    store.open("zkquorvelGameGooglePlayGameData");
+    for (const auto& [key, value] : contents) {
+        store.set(key, value);
+    }
+    std::vector<Milliseconds> times;
+    for (int flush = 0; flush < flushes; ++flush) {
+        store.set("adverCountNum", flush);
+        const auto start = Clock::now();
+        store.flush();
+        times.emplace_back(Clock::now() - start);
+    }
+    return percentile(times, 50);
+}
+
 void measureMiningFrames(Report& report) {
     support::World world;
     Player miner(world, {.cash = 100, .machines = std::vector(areaCount, 1), .mineItems = {99}});
@@ -160,6 +181,16 @@ void measureMachineRow(Report& report) {
     report.note("frames measured", rowFrames);
     report.note("median frame (ms)", percentile(times, 50));
     report.atMost("99th percentile of step and drawing (ms)", percentile(times, 99), 4);
+
+    // A request that changes the record is flushed to the device's store before it leaves, so a collection, which
+    // sends three, flushes three times within its frame.
+    crafter.network().holdAnswers(protocol::Request::DataSave);
+    crafter.network().holdAnswers(protocol::Request::TimeSave);
+    crafter.root().wallet.gameGoldPlusProc(1);
+    crafter.root().saves.zkQuorvelGameDataSave({.jewels = true});
+    crafter.root().saves.zkQuorvelGameTimeSave({.crafts = true});
+    report.note("one flush of the device's store with three requests in its outbox, median (ms)",
+                medianFlush(crafter.store().flushed()));
 }
 
 } // namespace
