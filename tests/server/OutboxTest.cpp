@@ -130,28 +130,79 @@ TEST(Outbox, RewardsADeliveryWhoseAnswersWereAllLost) {
     EXPECT_EQ(ann.post(Request::MissionLoad)["List"]["slot1"]["status"].integer(), 2);
 }
 
-TEST(Outbox, TakesThePendingCostOfAnUnlockOnceHoweverTheAppEnds) {
+/// A change whose cost waits for the answer to its item save.
+struct CostlyChange {
+    const char* name;
+    support::Account account;
+    std::function<void(Player&)> open;
+    std::function<void(Player&)> make;
+    std::function<void(const support::ServerRecord&)> expect;
+};
+
+TEST(Outbox, TakesThePendingCostOfAChangeOnceHoweverTheAppEnds) {
+    const std::vector<CostlyChange> changes{
+        {"an unlock",
+         {.gold = 1007, .level = 2, .jewels = {11}, .materials = {5, 5, 5}},
+         [](Player& player) {
+             player.tap("btn_menu2");
+             player.waitFor("mc_minearea1");
+             player.tap("btn_unlock");
+             player.waitFor("txt_needlevel");
+         },
+         [](Player& player) { player.tap("mc_mineunlockpupup.btn_unlock"); },
+         [](const support::ServerRecord& record) {
+             EXPECT_EQ(record.machineLevel(2), 1);
+             EXPECT_EQ(record.gold(), 7);
+             EXPECT_EQ(record.jewels(1), 1);
+             EXPECT_EQ(record.materials(1) + record.materials(2) + record.materials(3), 0);
+         }},
+        {"a machine upgrade",
+         {.gold = 3000, .jewels = {15}, .materials = {3, 3, 3}},
+         [](Player& player) {
+             player.tap("btn_switch1");
+             player.frames(10);
+             player.tap("mc_upgrade1");
+             player.waitFor("btn_x1");
+         },
+         [](Player& player) { player.tap("btn_upgrade1"); },
+         [](const support::ServerRecord& record) {
+             EXPECT_EQ(record.machineLevel(1), 2);
+             EXPECT_EQ(record.gold() + record.jewels(1), 0);
+         }},
+        {"a password change",
+         {.cash = 15},
+         [](Player& player) {
+             player.tapWhenReady("btn_menu4");
+             player.waitFor("btn_x4");
+             player.tapWhenReady("btn_vaultpwchange");
+             player.waitFor("btn_px");
+             player.tap("mc_key99");
+             support::enterDigits(player, "07");
+         },
+         [](Player& player) { player.tap("btn_change"); },
+         [](const support::ServerRecord& record) {
+             EXPECT_EQ(record.text("quorvelGameVaultPN"), "07");
+             EXPECT_EQ(record.cash(), 5);
+         }},
+    };
     const std::vector<std::function<void(Player&, const std::function<void()>&)>> endings{
         [](Player& player, const std::function<void()>& act) { endByConnectionError(player, Request::ItemSave, act); },
         [](Player& player, const std::function<void()>& act) { killAfterItLeaves(player, Request::ItemSave, act); },
     };
-    for (const auto& end : endings) {
-        World world;
-        Player ann(world, {.gold = 1007, .level = 2, .jewels = {11}, .materials = {5, 5, 5}});
-        ann.start();
-        ann.tap("btn_menu2");
-        ann.waitFor("mc_minearea1");
-        ann.tap("btn_unlock");
-        ann.waitFor("txt_needlevel");
-        end(ann, [&] { ann.tap("mc_mineunlockpupup.btn_unlock"); });
-        comeBack(ann);
+    for (const CostlyChange& change : changes) {
+        for (const auto& end : endings) {
+            SCOPED_TRACE(change.name);
+            World world;
+            Player ann(world, change.account);
+            ann.start();
+            change.open(ann);
+            end(ann, [&] { change.make(ann); });
+            comeBack(ann);
 
-        const support::ServerRecord record = ann.record();
-        EXPECT_EQ(record.machineLevel(2), 1);
-        EXPECT_EQ(record.gold(), 7);
-        EXPECT_EQ(record.jewels(1), 1);
-        EXPECT_EQ(record.materials(1) + record.materials(2) + record.materials(3), 0);
-        expectTheSameRecord(ann, record);
+            const support::ServerRecord record = ann.record();
+            change.expect(record);
+            expectTheSameRecord(ann, record);
+        }
     }
 }
 
