@@ -35,9 +35,10 @@ constexpr std::array anyKind{
     Request::ItemSave,     Request::JewelSellLoad, Request::MissionLoad, Request::JewelStealUserLoad,
     Request::JewelBuyLoad, Request::JewelBuyProc,  Request::MissionDone, Request::ExpLevelUpdate};
 
-/// Controls that lead on from the first screens, the popups and the tutorial; the rest is found by chance.
-constexpr std::array wayOn{"btn_next",  "btn_start", "btn_ok",   "btn_ok2", "btn_yes", "btn_retry",
-                           "btn_close", "btn_exit",  "btn_back", "btn_x",   "mc_key0", "mc_key7"};
+/// Controls that lead on from the first screens, the popups and the tutorial, with their numbered twins; the rest is
+/// found by chance.
+constexpr std::array wayOn{"btn_next", "btn_start", "btn_ok", "btn_yes", "btn_retry", "btn_close",
+                           "btn_exit", "btn_back",  "btn_x",  "mc_key0", "mc_key7"};
 
 support::Account accountFor(Start start) {
     if (start == Start::Late) {
@@ -152,8 +153,13 @@ public:
         playToTheInstant();
         support::TestNetwork& network = player_->network();
         if (run_.weather == Weather::CutOff) {
+            // What the game drops at its first failure is lost here as in the run; the rest waits for the end.
+            const auto dropped = [](const support::Sent& sent) {
+                return !game::ServerClient::resendsOnFailure(sent.kind);
+            };
+            network.loseUnderWay(dropped);
             network.holdUnderWay();
-            network.setFate([](const support::Sent& sent) { return cutOff(sent, true); });
+            network.setFate([dropped](const support::Sent& sent) { return cutOff(sent, !dropped(sent)); });
             player_->frames(framesCutOff);
         }
         // A load that the ended app never heard of shows nothing at its next launch, so here it shows nothing either.
@@ -388,7 +394,8 @@ private:
                 player_->tap("txt_createname2");
                 player_->app().type("Sim" + std::to_string(run_.seed % 1000));
             }
-            if (followTheTutorial()) {
+            // The tutorial stands aside while a popup shows.
+            if (!player_->root().popups.isOpen() && followTheTutorial()) {
                 continue;
             }
             if (round % 4 == 3) {
@@ -398,7 +405,8 @@ private:
             const std::vector<platform::Element*> candidates = touchables();
             std::vector<platform::Element*> onward;
             for (platform::Element* element : candidates) {
-                if (std::ranges::count(wayOn, element->name()) > 0) {
+                if (std::ranges::any_of(
+                        wayOn, [element](std::string_view stem) { return element->name().starts_with(stem); })) {
                     onward.push_back(element);
                 }
             }

@@ -54,23 +54,23 @@ void TestNetwork::mend() {
     release();
 }
 
-void TestNetwork::loseUnderWay() {
+void TestNetwork::loseUnderWay(const Which& which) {
     for (Exchange& exchange : underWay_) {
-        if (exchange.rule.fate != Fate::Stranded) {
+        if (exchange.rule.fate != Fate::Stranded && which(exchange.sent)) {
             exchange.rule.fate = exchange.rule.answer ? Fate::AnswerLost : Fate::RequestLost;
         }
     }
 }
 
-void TestNetwork::holdUnderWay() {
+void TestNetwork::holdUnderWay(const Which& which) {
     for (Exchange& exchange : underWay_) {
-        if (exchange.rule.fate == Fate::Arrives) {
+        if (exchange.rule.fate == Fate::Arrives && which(exchange.sent)) {
             exchange.rule.fate = Fate::AnswerHeld;
         }
     }
 }
 
-void TestNetwork::strandUnderWay(const std::function<bool(const Sent&)>& which) {
+void TestNetwork::strandUnderWay(const Which& which) {
     for (Exchange& exchange : underWay_) {
         if (which(exchange.sent)) {
             exchange.rule.fate = Fate::Stranded;

@@ -43,6 +43,7 @@ public:
     };
 
     static constexpr int always = std::numeric_limits<int>::max();
+    static bool everything(const Sent& /*sent*/) { return true; }
 
     explicit TestNetwork(backend::GameServer& server) : server_(server) {}
 
@@ -70,14 +71,15 @@ public:
     /// Makes the network faultless again and releases all that is held.
     void mend();
 
-    // Each of these treats the requests under way now.
+    // Each of these treats the requests under way now that `which` names.
 
+    using Which = std::function<bool(const Sent&)>;
     /// The network goes down: what reached the server loses its answer, and the rest never arrives.
-    void loseUnderWay();
+    void loseUnderWay(const Which& which = everything);
     /// What reached the server is held on its way back, until `release`.
-    void holdUnderWay();
-    /// Those that `which` names never end.
-    void strandUnderWay(const std::function<bool(const Sent&)>& which);
+    void holdUnderWay(const Which& which = everything);
+    /// They never end.
+    void strandUnderWay(const Which& which);
 
     /// All since the last `clearLog`, in order. `Player::start` clears the log once the main map shows.
     const std::vector<Sent>& sent() const { return log_; }
