@@ -3,6 +3,7 @@
 #include "backend/Players.h"
 #include "backend/Record.h"
 #include "backend/Secrets.h"
+#include "protocol/Nickname.h"
 
 #include <algorithm>
 #include <ctime>
@@ -13,11 +14,11 @@ namespace {
 constexpr std::string_view protocolVersion = "1.0";
 constexpr Range firstPasswordLength{2, 2};
 
+/// One that others can read as it is: something shows, and nothing hides.
 bool isNickname(std::string_view text) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xc0) != 0x80; };
-    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7f; };
-    return !text.empty() && std::ranges::count_if(text, startsCharacter) <= protocol::nicknameMaxLength &&
-           std::ranges::none_of(text, isControl);
+    return std::ranges::count_if(text, startsCharacter) <= protocol::nicknameMaxLength &&
+           protocol::nicknameLook(text) == protocol::NicknameLook::Readable;
 }
 
 std::string timeText(std::time_t localSeconds) {

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <list>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -73,16 +75,52 @@ std::string wireText(const Response& response, bool keepAlive) {
     return text.append("\r\n\r\n").append(response.body);
 }
 
+class Connection;
+
+/// The connections that hold a descriptor, so that a newcomer never waits for one: at the bound, the connection that
+/// has waited longest for its next request makes way. Only the loop's thread uses it.
+class Holding {
+public:
+    explicit Holding(std::size_t bound) : bound_(bound) {}
+
+    /// Closes the connection idle longest when the bound is reached. False when every connection is busy.
+    bool makeRoom();
+
+    void add() { ++held_; }
+    /// The connection now waits for a request, and of those that wait it has waited least.
+    void idle(Connection& connection);
+    void busy(Connection& connection);
+    /// Its descriptor is closed.
+    void remove(Connection& connection);
+
+private:
+    std::size_t bound_;
+    std::size_t held_ = 0;
+    /// The connections waiting for a request, the one that has waited longest first.
+    std::list<Connection*> idle_;
+};
+
 /// One client's socket: it reads a request, writes the answer and starts again. It lives while it waits for something.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Batch& batch, std::chrono::milliseconds timeout)
-        : socket_(std::move(socket)), deadline_(socket_.get_executor()), batch_(batch), timeout_(timeout) {
+    Connection(tcp::socket socket, Batch& batch, Holding& holding, std::chrono::milliseconds timeout)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), batch_(batch), holding_(holding),
+          timeout_(timeout) {
         error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
+        holding_.add();
+    }
+
+    ~Connection() {
+        close();
+        holding_.busy(*this);
     }
 
     void read() {
+        if (!socket_.is_open()) {
+            return;
+        }
+        holding_.idle(*this);
         restartDeadline();
         parser_.emplace().body_limit(maxBodySize);
         // The header is read by itself because Beast 1.74 overlooks the limit for a body that arrives with it.
@@ -96,18 +134,30 @@ public:
         });
     }
 
+    /// Gives its descriptor back at once; what is under way then ends with an error.
+    void close() {
+        if (socket_.is_open()) {
+            error_code ignored;
+            socket_.close(ignored);
+            holding_.remove(*this);
+        }
+    }
+
+    /// Where it stands among the idle connections, while it is one.
+    std::optional<std::list<Connection*>::iterator> place;
+
 private:
     void restartDeadline() {
         deadline_.expires_after(timeout_);
         deadline_.async_wait([weak = weak_from_this()](error_code cancelled) {
             if (const auto self = weak.lock(); self && !cancelled) {
-                error_code ignored;
-                self->socket_.close(ignored);
+                self->close();
             }
         });
     }
 
     void onRead(error_code error) {
+        holding_.busy(*this);
         if (error == http::error::body_limit || error == http::error::header_limit ||
             error == http::error::buffer_overflow) {
             rejectAndClose({Status::TooLarge, "Request too large"});
@@ -166,11 +216,52 @@ private:
     tcp::socket socket_;
     asio::steady_timer deadline_;
     Batch& batch_;
+    Holding& holding_;
     std::chrono::milliseconds timeout_;
     boost::beast::flat_buffer input_{2 * maxBodySize};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
 };
+
+bool Holding::makeRoom() {
+    if (held_ < bound_) {
+        return true;
+    }
+    if (idle_.empty()) {
+        return false;
+    }
+    idle_.front()->close();
+    return true;
+}
+
+void Holding::idle(Connection& connection) {
+    busy(connection);
+    connection.place = idle_.insert(idle_.end(), &connection);
+}
+
+void Holding::busy(Connection& connection) {
+    if (connection.place) {
+        idle_.erase(*std::exchange(connection.place, std::nullopt));
+    }
+}
+
+void Holding::remove(Connection& connection) {
+    busy(connection);
+    --held_;
+}
+
+/// The most connections to hold: the limit on open files, less what the server needs besides, such as the database's
+/// files, the listening socket and the loop's own descriptors.
+std::size_t connectionBound() {
+    constexpr rlim_t reserved = 64;
+    constexpr rlim_t largest = 1 << 20;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) {
+        return largest;
+    }
+    const rlim_t limit = std::min(descriptors.rlim_cur, largest);
+    return limit > reserved ? limit - reserved : 1;
+}
 
 /// A program that the game starts, such as the browser for a link, must not inherit the port or a player's connection,
 /// or it would go on holding them after the game has ended.
@@ -215,11 +306,15 @@ private:
                 pause_.async_wait([this](error_code) { accept(); });
                 return;
             }
-            std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, timeout_)->read();
+            if (holding_.makeRoom()) {
+                std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, holding_, timeout_)->read();
+            }
             accept();
         });
     }
 
+    // The connections that the loop still holds at its end count themselves out of it.
+    Holding holding_{connectionBound()};
     asio::io_context loop_{1};
     tcp::acceptor acceptor_;
     tcp::endpoint address_;

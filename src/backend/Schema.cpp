@@ -96,6 +96,20 @@ constexpr Sql tables = R"(
     ) STRICT, WITHOUT ROWID;
 )";
 
+// Tables added since the first version of the schema. Every start adds those that a file lacks, and a server that
+// does not know them leaves them alone.
+constexpr Sql additions = R"(
+    -- Right guesses at a vault's password that no theft record has used yet.
+    CREATE TABLE IF NOT EXISTS cracks (
+        id     INTEGER PRIMARY KEY,
+        thief  INTEGER NOT NULL,
+        victim INTEGER NOT NULL,
+        made   INTEGER NOT NULL
+    ) STRICT;
+    CREATE INDEX IF NOT EXISTS cracks_pair ON cracks (thief, victim);
+    CREATE INDEX IF NOT EXISTS cracks_made ON cracks (made);
+)";
+
 // With FULL, a commit returns only when it is on the disk. Temporary tables stay in memory, as the answers that
 // contain a user key must.
 constexpr Sql connectionSettings = R"(
@@ -136,6 +150,7 @@ void prepareSchema(Database& database) {
         if (isBlank(database)) {
             database.runScript(tables);
         }
+        database.runScript(additions);
     });
 }
 

@@ -11,6 +11,27 @@ namespace {
 
 constexpr Range guesses{0, 9999};
 
+/// A right guess stands for a theft record for this long: far longer than a thief can spend in the loot.
+constexpr std::int64_t crackKeptSeconds = 24 * 60 * 60;
+/// The unused right guesses kept for one thief at one vault. Play makes one a day.
+constexpr std::int64_t cracksKeptPerVault = 8;
+
+void rememberCrack(World& world, UserNumber thief, UserNumber victim) {
+    Database& database = world.database;
+    database.run("DELETE FROM cracks WHERE made <= ?", world.now - crackKeptSeconds);
+    database.run("INSERT INTO cracks (thief, victim, made) VALUES (?, ?, ?)", thief, victim, world.now);
+    database.run("DELETE FROM cracks WHERE thief = ? AND victim = ? AND id NOT IN "
+                 "(SELECT id FROM cracks WHERE thief = ? AND victim = ? ORDER BY id DESC LIMIT ?)",
+                 thief, victim, thief, victim, cracksKeptPerVault);
+}
+
+/// Uses up the oldest right guess that still stands, if there is one.
+bool useCrack(World& world, UserNumber thief, UserNumber victim) {
+    return world.database.run("DELETE FROM cracks WHERE id = (SELECT id FROM cracks "
+                              "WHERE thief = ? AND victim = ? AND made > ? ORDER BY id LIMIT 1)",
+                              thief, victim, world.now - crackKeptSeconds);
+}
+
 } // namespace
 
 Json loadCandidates(const Call& call) {
@@ -61,7 +82,13 @@ Json checkGuess(const Call& call) {
         return refused(protocol::refusal::notFound);
     }
     // A guess travels as a number, so 7 opens "07".
-    return guess == record::readNumber(database, target, record::password) ? ok() : refused("WrongPassword");
+    if (guess != record::readNumber(database, target, record::password)) {
+        return refused("WrongPassword");
+    }
+    if (target != call.player) {
+        rememberCrack(call.world, call.player, target);
+    }
+    return ok();
 }
 
 Json recordTheft(const Call& call) {
@@ -72,6 +99,10 @@ Json recordTheft(const Call& call) {
     }
     if (!players::exists(call.world.database, target)) {
         return refused(protocol::refusal::notFound);
+    }
+    // Only a thief who has just opened the vault can say that they robbed it.
+    if (!useCrack(call.world, call.player, target)) {
+        return refused("NotCracked");
     }
     players::report(call.world.database, target, players::Deed::Theft, call.player);
     return ok();

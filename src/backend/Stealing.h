@@ -2,7 +2,8 @@
 
 #include "backend/Call.h"
 
-/// Finding a vault and cracking it. The robbed player is told of a theft but loses nothing.
+/// Finding a vault and cracking it. The robbed player is told of a theft but loses nothing, and only a thief who has
+/// guessed the password can tell of one.
 namespace backend::stealing {
 
 Json loadCandidates(const Call& call);

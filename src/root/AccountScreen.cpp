@@ -1,5 +1,6 @@
 #include "root/AccountScreen.h"
 
+#include "protocol/Nickname.h"
 #include "root/GameRoot.h"
 #include "root/widgets/Pieces.h"
 #include "server/AccountRequests.h"
@@ -64,10 +65,12 @@ void AccountScreen::showNicknamePage() {
 
 void AccountScreen::createAccount() {
     platform::Element& field = at("txt_createname2");
-    if (field.text().empty()) {
+    const protocol::NicknameLook look = protocol::nicknameLook(field.text());
+    // A field that shows nothing is as good as empty.
+    if (look == protocol::NicknameLook::Blank) {
         return;
     }
-    if (std::ranges::count(root.settings.noWordList, field.text()) > 0) {
+    if (look == protocol::NicknameLook::Hidden || std::ranges::count(root.settings.noWordList, field.text()) > 0) {
         field.setText("");
         show(Step::Naming, reservedNickname);
         return;

@@ -65,6 +65,11 @@ TEST_F(BadInput, RejectsImpossibleValuesAndChangesNothing) {
     const Case cases[] = {
         {IDMake, {{"pn", "07"}}, "ni", {"", "seventeen letters", "a\nb", std::string("a\0b", 3)}},
         {IDMake, {{"pn", "07"}}, "ni", {"\xff", "\xea\xb4", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}},
+        {IDMake,
+         {{"pn", "07"}},
+         "ni",
+         {" ", "\u3000 \u3164", "\u200b", "\ufeff", "\uffff", "Bo\xc2\x85", "\u202eniamoD", "Ann\u200b", "a\tb",
+          "a\u200db", "\U000E0067\U000E007F"}},
         {IDMake, {{"ni", "Cy"}}, "pn", {"", "7", "123", "-1", "ab"}},
         {CashPlus, {}, "dr", {-1, "", "1.5", "1e3", " 1", "1 OR 1", "99999999999999999999"}},
         {CashMinus, {}, "dr", {1, "-9223372036854775808"}},

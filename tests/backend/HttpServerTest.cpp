@@ -2,6 +2,8 @@
 
 #include "backend/ServerFixture.h"
 #include "harness/Process.h"
+#include "harness/ScratchFolder.h"
+#include "harness/ServerProcess.h"
 #include "harness/Socket.h"
 
 #include <csignal>
@@ -108,6 +110,29 @@ TEST_F(Http, LeavesNothingOpenInAProgramStartedMeanwhile) {
 
     EXPECT_THROW(Socket{port}, std::system_error) << "the port is still open";
     browser.stop(SIGTERM);
+}
+
+TEST(HttpProgram, AnswersANewcomerAtOnceHoweverManyIdleConnectionsAreOpen) {
+    constexpr int openFiles = 128;
+    const harness::ScratchFolder folder;
+    const harness::ServerProcess program(folder.file("server.db"), {.openFiles = openFiles});
+    std::deque<Socket> idle;
+    for (int count = 0; count < 3 * openFiles; ++count) {
+        idle.emplace_back(program.port());
+    }
+    const Request account{.path = "/Steal/Make_id", .body = "ni=Ann&pn=07"};
+
+    // Far less than the half minute after which the server closes an idle connection by itself.
+    Socket newcomer(program.port());
+    newcomer.waitAtMost(10s);
+    const std::optional<Response> answer = newcomer.post(account);
+    ASSERT_TRUE(answer.has_value()) << "the newcomer waits";
+    EXPECT_THAT(parse(*answer), IsOk());
+    idle.back().waitAtMost(10s);
+    const std::optional<Response> latest = idle.back().post(account);
+    ASSERT_TRUE(latest.has_value()) << "the latest idle connection is closed";
+    EXPECT_THAT(parse(*latest), IsOk());
+    EXPECT_EQ(idle.front().post(account), std::nullopt) << "the connection idle longest made way";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "backend/Database.h"
 #include "backend/ServerFixture.h"
+#include "harness/ScratchFolder.h"
 
+#include <functional>
 #include <set>
 
 namespace backend {
@@ -13,6 +16,10 @@ protected:
             numbers.insert(candidate["uid"].get<int>());
         }
         return numbers;
+    }
+
+    Json steal(const Account& sender, const Account& target) {
+        return ask(sender, JewelStealLog, {{"uid", target.uid}, {"sn", 1}, {"tid", sender.uid}});
     }
 
     const Account thief = join("Tom");
@@ -63,11 +70,71 @@ TEST_F(Stealing, ReportsATheftToOneLoadAndTakesNothing) {
     const Account target = join("Vera");
     ask(target, DataSave, {{"quorvelGameJewelHoldInfo", list(17, "9")}});
     const Json before = record(target);
-    ask(thief, JewelStealLog, {{"uid", target.uid}, {"sn", 1}, {"tid", thief.uid}});
+    ASSERT_THAT(ask(thief, JewelStealUserPwCheck, {{"uid", target.uid}, {"pw", 7}}), IsOk());
+    ASSERT_THAT(steal(thief, target), IsOk());
 
     EXPECT_EQ(load(target)["stealJewelArray"], Json::array({{thief.uid, "Tom"}}));
     EXPECT_EQ(load(target)["stealJewelArray"], Json::array());
     EXPECT_EQ(record(target), before);
+}
+
+TEST_F(Stealing, RecordsATheftOnlyOnceForEachRightGuessOfThatThiefAtThatVault) {
+    const auto guess = [&](const Account& sender, const Account& vault, int number) {
+        ask(sender, JewelStealUserPwCheck, {{"uid", vault.uid}, {"pw", number}});
+    };
+    const struct {
+        const char* story;
+        std::function<void(const Account& thief, const Account& target, const Account& other)> before;
+        int records;
+    } cases[] = {
+        {"no guess", [](auto&...) {}, 0},
+        {"a wrong guess", [&](auto& thief, auto& target, auto&) { guess(thief, target, 24); }, 0},
+        {"the right guess at another vault", [&](auto& thief, auto&, auto& other) { guess(thief, other, 42); }, 0},
+        {"another thief's right guess", [&](auto&, auto& target, auto& other) { guess(other, target, 42); }, 0},
+        {"a right guess a day ago", [&](auto& thief, auto& target, auto&) { guess(thief, target, 42), now += 24h; }, 0},
+        {"a right guess", [&](auto& thief, auto& target, auto&) { guess(thief, target, 42); }, 1},
+        {"a right guess nearly a day ago",
+         [&](auto& thief, auto& target, auto&) { guess(thief, target, 42), now += 23h; }, 1},
+        {"two right guesses",
+         [&](auto& thief, auto& target, auto&) { guess(thief, target, 42), guess(thief, target, 42); }, 2},
+    };
+    for (const auto& [story, before, records] : cases) {
+        const Account robber = join("Rob"), target = join("Vera", "42"), other = join("Otto", "42");
+        before(robber, target, other);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Json answer = steal(robber, target);
+            if (attempt < records) {
+                EXPECT_THAT(answer, IsOk()) << story;
+            } else {
+                EXPECT_THAT(answer, IsRefused("NotCracked")) << story;
+            }
+        }
+        EXPECT_EQ(load(target)["stealJewelArray"].size(), records > 0 ? 1 : 0) << story;
+    }
+}
+
+TEST_F(Stealing, AnswersAResentTheftRecordAsAtFirstWithoutUsingAnotherGuess) {
+    const Account target = join("Vera");
+    ask(thief, JewelStealUserPwCheck, {{"uid", target.uid}, {"pw", 7}}, "run-1");
+    ask(thief, JewelStealUserPwCheck, {{"uid", target.uid}, {"pw", 7}}, "run-1");
+    const Request theft = request(thief, JewelStealLog, {{"sn", 1}, {"tid", thief.uid}, {"uid", target.uid}}, "run-2");
+
+    EXPECT_THAT(parse(server().handle(theft)), IsOk());
+    EXPECT_THAT(parse(server().handle(theft)), IsOk());
+    EXPECT_THAT(steal(thief, target), IsRefused("NotCracked")) << "a resent guess is no second guess";
+}
+
+TEST_F(Stealing, KeepsRightGuessesAcrossARestartAlsoInAFileWrittenBeforeTheyWereKept) {
+    const harness::ScratchFolder folder;
+    options.database = folder.file("server.db");
+    restart();
+    const Account robber = join("Rob"), target = join("Vera");
+    restart();
+    Database(options.database).runScript("DROP TABLE cracks");
+
+    ask(robber, JewelStealUserPwCheck, {{"uid", target.uid}, {"pw", 7}});
+    restart();
+    EXPECT_THAT(steal(robber, target), IsOk());
 }
 
 } // namespace

@@ -102,6 +102,40 @@ TEST_F(FirstScreens, AnEmptyOrReservedNicknameIsNotSentAndARefusedOneMayBeTriedA
     EXPECT_EQ(newcomer.text("txt_msg2"), "Nice NickName!");
 }
 
+TEST_F(FirstScreens, ANicknameThatShowsNothingCountsAsEmptyAndOneThatHidesCharactersIsRefused) {
+    for (const char* language : support::languages) {
+        support::Player player(world, support::EmptyDevice{language});
+        player.launch();
+        reachNicknamePage(player);
+        const std::string message = player.text("txt_msg2");
+        player.type(" \u3000\u3164");
+        player.tap("btn_ok2");
+        EXPECT_EQ(player.text("txt_createname2"), " \u3000\u3164");
+        EXPECT_EQ(player.text("txt_msg2"), message);
+
+        player.type("\u200b");
+        player.tap("btn_ok2");
+        EXPECT_EQ(player.text("txt_createname2"), "");
+        EXPECT_NE(player.text("txt_msg2"), message);
+        player.look("account-hidden-character");
+        EXPECT_THAT(player.network().sent(), IsEmpty());
+    }
+
+    newcomer.launch();
+    reachNicknamePage(newcomer);
+    for (const char* hiding : {"Ann\ufeff", "\u202eBo", "Cy\xc2\x85", "\uffff", "Di\u2066"}) {
+        newcomer.type(hiding);
+        newcomer.tap("btn_ok2");
+        EXPECT_TRUE(newcomer.sees("cannot be created")) << hiding;
+        EXPECT_EQ(newcomer.text("txt_createname2"), "") << hiding;
+    }
+    EXPECT_THAT(newcomer.network().sent(), IsEmpty());
+    newcomer.type("광부 \U0001F642 Bo 7");
+    newcomer.tap("btn_ok2");
+    newcomer.settle();
+    EXPECT_EQ(newcomer.text("txt_msg2"), "Nice NickName!");
+}
+
 TEST_F(FirstScreens, TheTitleWaitsForTheRecordAndTakesStartOnce) {
     ann.network().holdAnswers(Request::DataLoad);
     ann.launch();

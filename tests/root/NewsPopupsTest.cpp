@@ -16,6 +16,8 @@ struct HelpView : testing::Test {
             support::Player other(world, {.nickname = nickname});
             const std::string tid = std::to_string(other.uid());
             if (number <= thieves) {
+                // The server hears of a theft only from a thief who has opened the vault.
+                other.post(Request::JewelStealUserPwCheck, {{"uid", uid}, {"pw", "42"}});
                 other.post(Request::JewelStealLog, {{"uid", uid}, {"sn", "1"}, {"tid", tid}});
             }
             if (number <= helpers) {

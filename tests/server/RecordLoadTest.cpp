@@ -120,6 +120,8 @@ TEST_F(RecordLoad, CountsThievesOnceAndKeepsTheEvent) {
     support::Player ann(eventful);
     for (const char* nickname : {"Bo", "Cy"}) {
         support::Player thief(eventful, {.nickname = nickname});
+        // The server hears of a theft only from a thief who has opened the vault.
+        thief.post(Request::JewelStealUserPwCheck, {{"uid", std::to_string(ann.uid())}, {"pw", "42"}});
         thief.post(Request::JewelStealLog,
                    {{"uid", std::to_string(ann.uid())}, {"sn", "1"}, {"tid", std::to_string(thief.uid())}});
     }

@@ -233,6 +233,26 @@ void checkJsonReader(std::string_view text) {
 FuzzGame* session;
 const PlayerRecord* startingRecord;
 
+/// Where every exchange starts: the player of the server, whoever an earlier answer made them, with enough jewels for
+/// whatever may be taken, and past the tutorial, which a new account starts again and whose chapters hold the screens
+/// and the Back key.
+void prepare(GameRoot& root) {
+    root.record = *startingRecord;
+    root.record.quorvelGameJewelHoldInfo = KindCounts::filledWith(99);
+    root.store.quorvelGameTutorialArray = decltype(root.store.quorvelGameTutorialArray)::filledWith(true);
+}
+
+/// Hands out the answer, lets the screen that the exchange opened show it, and goes home to the main map.
+void finish() {
+    if (session->root().screens.gameMenuNum() == ScreenId::MainMap) {
+        session->settle();
+    } else {
+        constexpr int framesOnTheScreen = 60;
+        session->frames(framesOnTheScreen);
+        session->backToMainMap();
+    }
+}
+
 /// With QUORVEL_FUZZ_SEEDS=DIR, writes the server's own answer to each exchange into DIR before fuzzing.
 void writeSeeds() {
     const char* folder = std::getenv("QUORVEL_FUZZ_SEEDS");
@@ -241,8 +261,9 @@ void writeSeeds() {
     }
     std::filesystem::create_directories(folder);
     for (std::size_t index = 0; index < std::size(exchanges); ++index) {
+        prepare(session->root());
         exchanges[index].send(*session);
-        session->settle();
+        finish();
         expect(!session->network().lastAnswer(exchanges[index].kind).empty(), "each exchange reaches the server");
         std::ofstream(std::filesystem::path(folder) / ("answer-" + std::to_string(index)))
             << static_cast<char>(index) << session->network().lastAnswer(exchanges[index].kind);
@@ -269,11 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkJsonReader(body);
 
     GameRoot& root = session->root();
-    // The player of the server, whoever an earlier answer made them, with enough jewels for whatever may be taken.
-    root.record = *startingRecord;
-    root.record.quorvelGameJewelHoldInfo = KindCounts::filledWith(99);
-    // A new account starts the tutorial again, whose chapters hold the screens and the Back key.
-    root.store.quorvelGameTutorialArray = decltype(root.store.quorvelGameTutorialArray)::filledWith(true);
+    prepare(root);
     heard.reset();
     session->network().answerNext(exchange.kind, body);
     exchange.send(*session);
@@ -281,13 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the sender changed at once stands; the answer is still to come.
     const PlayerRecord record = root.record;
     const VisitLists visit = root.visit;
-    if (root.screens.gameMenuNum() == ScreenId::MainMap) {
-        session->settle();
-    } else {
-        constexpr int framesOnTheScreen = 60;
-        session->frames(framesOnTheScreen);
-        session->backToMainMap();
-    }
+    finish();
 
     if (heard && *heard != Answer::Outcome::Ok) {
         expect(root.record == record, "an answer that is not a sound \"ok\" leaves the record alone");

@@ -3,15 +3,23 @@
 #include "harness/Process.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace harness {
 
 /// The real quorvel-server program, listening on a free loopback port for as long as this object lives.
 class ServerProcess : public Process {
 public:
+    struct Options {
+        /// The most files that it may open, in place of the limit that it inherits.
+        std::optional<int> openFiles;
+    };
+
     /// Returns once the server has announced its address; throws std::runtime_error if it never does.
-    explicit ServerProcess(const std::string& database);
+    explicit ServerProcess(const std::string& database) : ServerProcess(database, Options{}) {}
+    ServerProcess(const std::string& database, const Options& options);
 
     std::uint16_t port() const { return port_; }
 

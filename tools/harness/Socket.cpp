@@ -4,6 +4,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,13 @@ Socket::Socket(std::uint16_t port) : descriptor_(socket(AF_INET, SOCK_STREAM | S
 
 Socket::~Socket() {
     close(descriptor_);
+}
+
+void Socket::waitAtMost(std::chrono::milliseconds patience) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience);
+    const timeval time{.tv_sec = seconds.count(),
+                       .tv_usec = std::chrono::duration_cast<std::chrono::microseconds>(patience - seconds).count()};
+    setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
 }
 
 void Socket::send(std::string_view bytes) {

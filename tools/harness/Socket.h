@@ -2,6 +2,7 @@
 
 #include "backend/GameServer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     ~Socket();
 
     int descriptor() const { return descriptor_; }
+
+    /// How long `receive` waits for each piece of an answer before it gives up, as on a closed connection.
+    void waitAtMost(std::chrono::milliseconds patience);
 
     /// A closed connection shows only in the next `receive`.
     void send(std::string_view bytes);
