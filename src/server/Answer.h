@@ -55,6 +55,8 @@ public:
     const platform::Json& json() const { return *json_; }
     /// For a rule of the reader's own.
     void require(bool holds) const { *faulty_ = *faulty_ || !holds; }
+    /// Nothing read so far was missing or out of range.
+    bool sound() const { return !*faulty_; }
 
     /// A number may come as a JSON number or as a decimal text.
     int number(int lowest, int highest) const { return static_cast<int>(amount(lowest, highest)); }

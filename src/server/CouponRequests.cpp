@@ -42,7 +42,9 @@ void grant(GameRoot& root, CouponReward reward) {
 } // namespace
 
 void carryOutCouponAnswer(GameRoot& root, const AnswerField& body) {
-    grant(root, readReward(body));
+    if (const CouponReward reward = readReward(body); body.sound()) {
+        grant(root, reward);
+    }
 }
 
 void zkQuorvelGameCouponCheck(GameRoot& root, const std::string& code,

@@ -163,17 +163,31 @@ void uesrJewelBuyProc(GameRoot& root, int box, AnswerHandler done) {
 }
 
 void carryOutMarketAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
-    const auto piecesOf = [&letter] {
-        return SaleSlot{.typ = static_cast<int>(letter.terms["typ"].integer().value_or(0)),
-                        .cnt = static_cast<int>(letter.terms["cnt"].integer().value_or(0))};
-    };
+    // The terms come from the device's own store, and are read as warily as an answer.
+    bool faulty = false;
+    const AnswerField terms(letter.terms, faulty);
+    const SaleSlot pieces{.typ = terms["typ"].kind(), .cnt = terms["cnt"].count()};
     switch (letter.request) {
-    case Request::JewelSellRegister: takeRegistered(root, piecesOf()); break;
-    case Request::JewelSellCancel:
-        giveBackWithdrawn(root, piecesOf(), letter.terms["fee"].integer().value_or(0));
+    case Request::JewelSellRegister:
+        if (terms.sound()) {
+            takeRegistered(root, pieces);
+        }
         break;
-    case Request::JewelBuyGoldReceive: creditSold(root, readPrice(body)); break;
-    case Request::JewelBuyProc: creditBought(root, readBought(body)); break;
+    case Request::JewelSellCancel:
+        if (const Amount fee = terms["fee"].amount(); terms.sound()) {
+            giveBackWithdrawn(root, pieces, fee);
+        }
+        break;
+    case Request::JewelBuyGoldReceive:
+        if (const Amount price = readPrice(body); body.sound()) {
+            creditSold(root, price);
+        }
+        break;
+    case Request::JewelBuyProc:
+        if (const SaleSlot bought = readBought(body); body.sound()) {
+            creditBought(root, bought);
+        }
+        break;
     default: break;
     }
 }

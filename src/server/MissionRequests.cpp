@@ -102,7 +102,11 @@ void missionAllClearProc(GameRoot& root) {
 
 void carryOutMissionAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
     if (letter.request == Request::MissionDone) {
-        creditDelivery(root, letter.terms["owner"].integer().value_or(0), readDelivered(body));
+        bool faulty = false;
+        const UserNum owner = AnswerField(letter.terms, faulty)["owner"].amount();
+        if (const MissionSlot delivered = readDelivered(body); body.sound() && !faulty) {
+            creditDelivery(root, owner, delivered);
+        }
     } else if (letter.request == Request::MissionDelete) {
         missionCreateProc(root);
     }

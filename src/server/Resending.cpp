@@ -68,6 +68,7 @@ void Resending::carryOut() {
     for (const auto& [letter, answer, body] : std::exchange(answered_, {})) {
         root_.outbox.remove(letter.key);
         if (answer.ok()) {
+            // Its readers ask what they read of the answer, and carry out nothing of one that is not sound.
             const platform::Json json = platform::Json::parse(body).value_or(platform::Json());
             bool faulty = false;
             carryOutAnswer(root_, letter, AnswerField(json, faulty));
