@@ -78,6 +78,16 @@ std::vector<Letter> Outbox::letters() const {
     return letters;
 }
 
+void Outbox::dropUnreadable() {
+    Json::Array letters;
+    for (const Letter& letter : this->letters()) {
+        letters.push_back(written(letter));
+    }
+    if (letters.size() != kept(store_).size()) {
+        store_.saveOutbox(std::move(letters));
+    }
+}
+
 bool Outbox::empty() const {
     return kept(store_).empty();
 }

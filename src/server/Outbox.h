@@ -35,8 +35,10 @@ public:
     /// The answer is being handled. Written with the next flush, which is at the latest that of whatever the handler
     /// sends.
     void remove(const std::string& key);
-    /// Oldest first. A letter that does not read back is left out.
+    /// Oldest first.
     std::vector<Letter> letters() const;
+    /// Throws away the letters that do not read back, which no launch could send.
+    void dropUnreadable();
     bool empty() const;
 
 private:

@@ -59,6 +59,29 @@ TEST_F(DeviceStore, GivesMissingAndDamagedKeysTheirDefaults) {
     EXPECT_EQ(ann.store().get("isSaveDateString").text(), "0");
 }
 
+TEST_F(DeviceStore, SettlesWhatWaitedForTheServerAndLeavesOutWhatItCannotRead) {
+    support::Player ann(world, {.gold = 10});
+    const std::string uid = std::to_string(ann.uid());
+    const Json goldGain = Json::Object{{"key", "earlier-1"},
+                                       {"path", "/Steal/func_No3"},
+                                       {"form", Json::Array{Json::Array{"uid", uid}, Json::Array{"gd", "5"}}}};
+    ann.store().set("outbox", Json::Array{"torn", Json::Object{{"key", 7}}, goldGain,
+                                          Json::Object{{"key", "earlier-2"}, {"path", "/nowhere"}, {"form", 1}}});
+    ann.store().set("pendingCharges", Json::Object{{"charges", Json::Array{Json::Object{{"charge", 99}}}}});
+    ann.store().set("pendingLevels", Json::Object{{"unpaid", Json::Array{0, 99, "2"}}});
+    ann.store().set("pickedLoot", Json::Object{{"jewels", Json::Array{2, 99, "x"}}, {"cash", "yes"}});
+    ann.start();
+
+    EXPECT_TRUE(ann.root().outbox.empty());
+    const support::ServerRecord record = ann.record();
+    EXPECT_EQ(record.gold(), 10 + 5 + 1000) << "the gain, and the reward of level 2";
+    EXPECT_EQ(record.cash(), 10);
+    EXPECT_EQ(record.jewels(2), 1);
+    EXPECT_EQ(ann.root().record.quorvelGameGoldNum, record.gold());
+    ann.restart();
+    EXPECT_EQ(ann.record().gold(), 1015) << "settled once";
+}
+
 TEST_F(DeviceStore, ClearsTodaysCountersAtTheFirstLaunchOfAnotherServerDay) {
     support::Player ann(world);
     ann.start();
