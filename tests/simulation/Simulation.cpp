@@ -258,11 +258,14 @@ private:
             }
             held << "\n";
         }
-        const platform::Json missions = player_->post(Request::MissionLoad)["List"];
+        // Of a set that the server holds only in part, or not at all, the next visit to the missions makes a fresh
+        // one: it stands for five open orders.
+        const platform::Json missions = player_->post(Request::MissionLoad);
+        const bool whole = missions["result"].text() == protocol::result::ok;
         for (int slot = 1; slot <= protocol::missionSlotCount; ++slot) {
-            const platform::Json& mission = missions["slot" + std::to_string(slot)];
-            held << "mission " << slot << ": " << mission["status"].text().value_or("-") << ' '
-                 << mission["actuid"].text().value_or("-") << "\n";
+            const platform::Json& mission = missions["List"]["slot" + std::to_string(slot)];
+            held << "mission " << slot << ": " << (whole ? mission["status"].text().value_or("-") : "1") << ' '
+                 << (whole ? mission["actuid"].text().value_or("-") : "0") << "\n";
         }
         return held.str();
     }
