@@ -22,15 +22,21 @@ Json written(Charge charge, const Cost& cost) {
 }
 
 std::optional<Cost> readCost(const Json& kept) {
-    Cost cost{.gold = kept["gold"].integer().value_or(0), .cash = kept["cash"].integer().value_or(0)};
+    const auto inRange = [](const std::optional<std::int64_t>& value, std::int64_t lowest, std::int64_t highest) {
+        return value && *value >= lowest && *value <= highest;
+    };
+    const auto gold = kept["gold"].integer();
+    const auto cash = kept["cash"].integer();
     const Json::Array* needs = kept["needs"].array();
-    if (needs == nullptr || needs->size() > 4) {
+    if (!inRange(gold, 0, protocol::largestAmount) || !inRange(cash, 0, protocol::largestAmount) || needs == nullptr ||
+        needs->size() > 4) {
         return std::nullopt;
     }
+    Cost cost{.gold = *gold, .cash = *cash};
     for (const Json& need : *needs) {
         const auto number = need[1].integer();
         const auto count = need[2].integer();
-        if (!number || !count || *number < 1 || *number > tables::jewelMachineMaxNum) {
+        if (!inRange(number, 1, tables::jewelMachineMaxNum) || !inRange(count, 1, protocol::largestCount)) {
             return std::nullopt;
         }
         const int kind = static_cast<int>(*number);
