@@ -68,24 +68,19 @@ void Outbox::remove(const std::string& key) {
     }
 }
 
-std::vector<Letter> Outbox::letters() const {
+std::vector<Letter> Outbox::letters() {
     std::vector<Letter> letters;
+    Json::Array readable;
     for (const Json& letter : kept(store_)) {
         if (std::optional<Letter> readBack = read(letter)) {
             letters.push_back(std::move(*readBack));
+            readable.push_back(letter);
         }
     }
+    if (readable.size() != kept(store_).size()) {
+        store_.saveOutbox(std::move(readable));
+    }
     return letters;
-}
-
-void Outbox::dropUnreadable() {
-    Json::Array letters;
-    for (const Letter& letter : this->letters()) {
-        letters.push_back(written(letter));
-    }
-    if (letters.size() != kept(store_).size()) {
-        store_.saveOutbox(std::move(letters));
-    }
 }
 
 bool Outbox::empty() const {

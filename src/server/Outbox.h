@@ -35,10 +35,8 @@ public:
     /// The answer is being handled. Written with the next flush, which is at the latest that of whatever the handler
     /// sends.
     void remove(const std::string& key);
-    /// Oldest first.
-    std::vector<Letter> letters() const;
-    /// Throws away the letters that do not read back, which no launch could send.
-    void dropUnreadable();
+    /// Oldest first. The letters that do not read back, which no launch could send, are thrown away.
+    std::vector<Letter> letters();
     bool empty() const;
 
 private:

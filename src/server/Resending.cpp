@@ -38,7 +38,6 @@ void carryOutAnswer(GameRoot& root, const Letter& letter, const AnswerField& bod
 } // namespace
 
 void Resending::sendLeftovers(std::function<void()> done) {
-    root_.outbox.dropUnreadable();
     std::vector<Letter> letters = root_.outbox.letters();
     std::erase_if(letters, [this](const Letter& letter) { return answered(letter); });
     sendFrom(std::move(letters), 0, std::move(done));
