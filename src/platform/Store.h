@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// The device's key-value store. What is set is kept by the end of the display frame at the latest.
+/// The device's key-value store. What is set is kept at the next flush, all of it or, when the device ends first,
+/// none of it; only whoever runs the app flushes, once at the end of each event (see `Outgoing`).
 class Store {
 public:
     virtual ~Store() = default;
@@ -17,7 +18,7 @@ public:
     /// Null for a missing key.
     virtual Json get(std::string_view key) const = 0;
     virtual void set(std::string_view key, Json value) = 0;
-    /// Keeps what was set now; false when that failed.
+    /// Keeps at once all that was set since the last flush; false when that failed, and then nothing of it is kept.
     virtual bool flush() = 0;
 };
 

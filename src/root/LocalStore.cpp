@@ -196,34 +196,29 @@ void LocalStore::saveOutbox(Json letters) {
     write();
 }
 
-void LocalStore::keepOutbox(Json letters) {
-    outbox = std::move(letters);
-    keep();
-}
-
 void LocalStore::savePendingCharges(Json charges) {
     pendingCharges = std::move(charges);
-    keep();
+    write();
 }
 
 void LocalStore::savePendingLevels(Json levels) {
     pendingLevels = std::move(levels);
-    keep();
+    write();
 }
 
 void LocalStore::savePickedLoot(Json loot) {
     pickedLoot = std::move(loot);
-    keep();
+    write();
 }
 
 void LocalStore::saveTutorialPracticeJewels(int credited) {
     tutorialPracticeJewels = credited;
-    keep();
+    write();
 }
 
 void LocalStore::saveTutorialPurchaseCredited() {
     tutorialPurchaseCredited = true;
-    keep();
+    write();
 }
 
 void LocalStore::currentDateCheck(std::string_view currentDBTime) {
@@ -243,12 +238,7 @@ void LocalStore::currentDateCheck(std::string_view currentDBTime) {
 
 void LocalStore::zkQuorvelGameInitSavdData() {
     takeDefaults();
-    keep();
-}
-
-void LocalStore::keep() {
     write();
-    device_.store.flush();
 }
 
 } // namespace game

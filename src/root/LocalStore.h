@@ -54,7 +54,8 @@ struct StoredValues {
     bool tutorialPurchaseCredited = false;
 };
 
-/// The working copy of the device's store. Read the fields freely; change them through the setters, which write.
+/// The working copy of the device's store. Read the fields freely; change them through the setters, which write to
+/// the store and never flush it: whoever runs the app flushes once at the end of each event.
 class LocalStore : public StoredValues {
 public:
     /// Opens and reads the store. A key that is missing or unreadable takes its default.
@@ -81,11 +82,9 @@ public:
     /// Adds the player to those robbed today.
     void saveIsJewelStealDoneUserArray(UserNum player);
 
-    /// A letter that is done with may wait for the end of the frame.
+    // What waits for the server. Like every setter these only write: the event that calls them is flushed whole at
+    // its end, before any request that it makes leaves.
     void saveOutbox(platform::Json letters);
-
-    // These write through at once, since what they keep must outlast an app killed before the end of the frame.
-    void keepOutbox(platform::Json letters);
     void savePendingCharges(platform::Json charges);
     void savePendingLevels(platform::Json levels);
     void savePickedLoot(platform::Json loot);
@@ -102,8 +101,6 @@ private:
     void zkquorvelGameDataAllLoad();
     /// Writes the keys whose fields differ from the store.
     void write();
-    /// Writes and flushes.
-    void keep();
 
     platform::Device& device_;
 };

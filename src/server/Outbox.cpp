@@ -53,7 +53,7 @@ const Json::Array& kept(const LocalStore& store) {
 void Outbox::keep(const Letter& letter) {
     Json::Array letters = kept(store_);
     letters.push_back(written(letter));
-    store_.keepOutbox(std::move(letters));
+    store_.saveOutbox(std::move(letters));
 }
 
 void Outbox::remove(const std::string& key) {

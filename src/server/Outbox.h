@@ -23,17 +23,17 @@ struct Letter {
 
 /// The requests that change the record, from just before their first sending until their answer has been handled.
 ///
-/// They are kept in the device's store, flushed before the request leaves, so an app that ends before an answer, by
-/// the connection-error popup or by being killed, leaves them behind. The next launch sends them again, in order and
-/// under the same keys, and carries out what their answers ask: see `Resending`.
+/// They are kept in the device's store with the event that sends them, and the request leaves only once that event is
+/// flushed; the removal is flushed with the event that handles the answer. So an app that ends before an answer is
+/// handled, by the connection-error popup or by being killed at any instant, leaves them behind. The next launch sends
+/// them again, in order and under the same keys, and carries out what their answers ask: see `Resending`.
 class Outbox {
 public:
     explicit Outbox(LocalStore& store) : store_(store) {}
 
-    /// Written through before the request is sent.
+    /// The request is being sent.
     void keep(const Letter& letter);
-    /// The answer is being handled. Written with the next flush, which is at the latest that of whatever the handler
-    /// sends.
+    /// The answer is being handled.
     void remove(const std::string& key);
     /// Oldest first. The letters that do not read back, which no launch could send, are thrown away.
     std::vector<Letter> letters();

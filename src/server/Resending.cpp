@@ -14,6 +14,7 @@ using protocol::Request;
 
 namespace {
 
+// Every kind is named, so that the compiler points at one that a later change adds and forgets here.
 void carryOutAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
     switch (letter.request) {
     case Request::CashPlus:
@@ -31,7 +32,23 @@ void carryOutAnswer(GameRoot& root, const Letter& letter, const AnswerField& bod
     case Request::MissionDone:
     case Request::MissionDelete: carryOutMissionAnswer(root, letter, body); break;
     case Request::CouponCheck: carryOutCouponAnswer(root, body); break;
-    default: break;
+    // What these change on the server is all that they do: the cooldown of a board is used before it is joined.
+    case Request::HotplaceRegister:
+    case Request::MissionRegister:
+    case Request::JewelStealLog: break;
+    // These change nothing, so they never enter the outbox.
+    case Request::IDMake:
+    case Request::DataLoad:
+    case Request::HotplaceJewelSaleLoad:
+    case Request::HotplaceJewelStealLoad:
+    case Request::HotplaceMissionLoad:
+    case Request::JewelSellLoad:
+    case Request::MissionLoad:
+    case Request::JewelStealUserDataLoad:
+    case Request::JewelStealUserSearch:
+    case Request::JewelStealUserPwCheck:
+    case Request::JewelBuyLoad:
+    case Request::JewelStealUserLoad: break;
     }
 }
 

@@ -41,7 +41,8 @@ bool ServerClient::resendsOnFailure(Request request) {
     return request != Request::MissionRegister && request != Request::JewelStealLog;
 }
 
-// Loads change nothing, and an account that the app never heard of is only a name on the server.
+// Loads change nothing, and an account that the app never heard of is only a name on the server. Every kind is named,
+// so that the compiler asks about a new one.
 bool ServerClient::changesRecord(Request request) {
     switch (request) {
     case Request::IDMake:
@@ -56,8 +57,26 @@ bool ServerClient::changesRecord(Request request) {
     case Request::JewelStealUserPwCheck:
     case Request::JewelBuyLoad:
     case Request::JewelStealUserLoad: return false;
-    default: return true;
+    case Request::CashPlus:
+    case Request::CashMinus:
+    case Request::GoldPlus:
+    case Request::GoldMinus:
+    case Request::ExpLevelUpdate:
+    case Request::DataSave:
+    case Request::TimeSave:
+    case Request::ItemSave:
+    case Request::HotplaceRegister:
+    case Request::JewelSellRegister:
+    case Request::MissionRegister:
+    case Request::JewelBuyProc:
+    case Request::JewelSellCancel:
+    case Request::JewelBuyGoldReceive:
+    case Request::MissionDone:
+    case Request::JewelStealLog:
+    case Request::MissionDelete:
+    case Request::CouponCheck: return true;
     }
+    return true;
 }
 
 void ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {

@@ -56,6 +56,9 @@ void Player::quit() {
 void Player::kill() {
     // Closing would flush what the app had set, which a killed app never does.
     platform::Json::Object flushed = store_.flushed();
+    if (app_) {
+        app_->kill();
+    }
     app_.reset();
     store_.restore(std::move(flushed));
 }
@@ -100,6 +103,10 @@ void Player::waitWhileShown(std::string_view path) {
 }
 
 void Player::settle() {
+    // What a test did behind the screen ends as an event does, and its requests leave.
+    if (running()) {
+        app().settle();
+    }
     waitUntil([this] { return !running() || !network_.busy(); }, "the last answer");
 }
 
@@ -119,15 +126,15 @@ void Player::tapWhenReady(std::string_view path) {
 }
 
 void Player::press(Point point) {
-    stage().finger().press(point);
+    app().press(point);
 }
 
 void Player::move(Point point) {
-    stage().finger().move(point);
+    app().move(point);
 }
 
 void Player::release(Point point) {
-    stage().finger().release(point);
+    app().release(point);
 }
 
 void Player::release() {

@@ -65,7 +65,7 @@ std::string Driver::answer(std::string line) {
     } catch (const BadCommand& error) {
         result = Json::Object{{"error", error.what()}};
     }
-    app_.keepStore();
+    app_.settle();
     return app_.ended() ? R"({"ended": true})" : result.dump();
 }
 

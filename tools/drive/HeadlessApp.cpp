@@ -20,13 +20,17 @@ bool VirtualShell::openUrl(std::string_view url) {
 
 HeadlessApp::HeadlessApp(const Options& options, const VirtualClock& clock, platform::Store& store,
                          platform::Network& network)
-    : clock_(clock), launchFrame_(clock.frame()), network_(network), stage_(app::assetFolder()),
-      shell_(clock, options.language), ads_(stage_, options.settings.adverts),
-      random_(options.seed), device_{stage_, audio_, store, network, shell_, ads_, random_, platform::newLaunchId()},
-      root_(std::make_unique<game::GameRoot>(device_, options.settings.game)) {}
+    : clock_(clock), launchFrame_(clock.frame()), network_(network), outgoing_(store, network),
+      stage_(app::assetFolder()), shell_(clock, options.language), ads_(stage_, options.settings.adverts),
+      random_(options.seed), device_{stage_, audio_, store, outgoing_, shell_, ads_, random_, platform::newLaunchId()},
+      root_(std::make_unique<game::GameRoot>(device_, options.settings.game)) {
+    settle();
+}
 
 HeadlessApp::~HeadlessApp() {
-    keepStore();
+    if (!killed_) {
+        settle();
+    }
     network_.drain();
 }
 
@@ -36,14 +40,31 @@ void HeadlessApp::runFrame() {
     }
     network_.deliver(2 * platform::CurlHttp::usualTimeout);
     stage_.scheduler().advanceTo(platform::timeOfFrame(clock_.frame() - launchFrame_));
+    settle();
     stage_.advanceFrame();
-    keepStore();
+    settle();
+}
+
+void HeadlessApp::press(platform::Point point) {
+    stage_.finger().press(point);
+    settle();
+}
+
+void HeadlessApp::move(platform::Point point) {
+    stage_.finger().move(point);
+    settle();
+}
+
+void HeadlessApp::release(platform::Point point) {
+    stage_.finger().release(point);
+    settle();
 }
 
 void HeadlessApp::pressKey(platform::Key key) {
     if (key != platform::Key::Back || !ads_.takeBackKey()) {
         stage_.keyboard().press(key);
     }
+    settle();
 }
 
 bool HeadlessApp::type(std::string_view text) {
@@ -52,6 +73,7 @@ bool HeadlessApp::type(std::string_view text) {
         keyboard.focus(topmostEntry(stage_));
     }
     keyboard.type(text);
+    settle();
     return keyboard.focused() != nullptr;
 }
 
@@ -63,6 +85,7 @@ void HeadlessApp::setPaused(bool paused) {
     if (const auto& handler = paused ? shell_.onPause : shell_.onResume) {
         handler();
     }
+    settle();
 }
 
 std::vector<std::string> HeadlessApp::takeSounds() {

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/HouseAds.h"
 #include "platform/Network.h"
+#include "platform/Outgoing.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
 #include "platform/Stage.h"
@@ -60,19 +61,27 @@ public:
     };
 
     HeadlessApp(const Options& options, const VirtualClock& clock, platform::Store& store, platform::Network& network);
+    /// Settles what is left, as closing the window does, unless the app was killed.
     ~HeadlessApp();
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
 
-    /// Delivers the answers under way, brings the timers up to the clock and runs one display frame.
+    /// Delivers the answers under way, brings the timers up to the clock and runs one display frame, settling after
+    /// each of them.
     void runFrame();
-    void keepStore() { device_.store.flush(); }
+    /// Ends an event: flushes the store once and lets the requests of the event leave. Each call below settles too.
+    void settle() { outgoing_.settle(); }
+    void press(platform::Point point);
+    void move(platform::Point point);
+    void release(platform::Point point);
     void pressKey(platform::Key key);
     /// Into the field that has the focus, or else the topmost one; false when there is none.
     bool type(std::string_view text);
     void setPaused(bool paused);
     /// The names of the sounds started since the last call.
     std::vector<std::string> takeSounds();
+    /// From now on the app neither flushes nor sends, as a device that is switched off; destroy it next.
+    void kill() { killed_ = true; }
 
     bool ended() const { return shell_.ended; }
     game::GameRoot& root() { return *root_; }
@@ -84,6 +93,7 @@ private:
     const VirtualClock& clock_;
     long long launchFrame_;
     platform::Network& network_;
+    platform::Outgoing outgoing_;
     platform::Stage stage_;
     SilentAudio audio_;
     VirtualShell shell_;
@@ -92,6 +102,7 @@ private:
     platform::Device device_;
     std::unique_ptr<game::GameRoot> root_;
     bool paused_ = false;
+    bool killed_ = false;
 };
 
 } // namespace drive

@@ -5,6 +5,7 @@
 #include "platform/FrameClock.h"
 #include "platform/LaunchId.h"
 #include "platform/Layouts.h"
+#include "platform/Outgoing.h"
 #include "platform/Random.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/Mixer.h"
@@ -46,6 +47,7 @@ private:
     Window window_;
     Mixer mixer_;
     CurlHttp http_;
+    Outgoing outgoing_{store_, http_};
     SystemShell shell_;
     HouseAds ads_;
     Random random_;
@@ -71,7 +73,7 @@ RealDevice::Implementation::Implementation(const Options& options)
       window_(options.title, stage_.layouts().pictures().find("icon"), options.drawing),
       mixer_(options.assetFolder + "/sounds"), shell_(options.language), ads_(stage_, options.adverts),
       random_(entropy()),
-      input_(stage_, ads_), services_{stage_, mixer_, store_, http_, shell_, ads_, random_, newLaunchId()} {}
+      input_(stage_, ads_), services_{stage_, mixer_, store_, outgoing_, shell_, ads_, random_, newLaunchId()} {}
 
 void RealDevice::Implementation::run() {
     const auto now = [launch = timeSinceBoot()] { return timeSinceBoot() - launch; };
@@ -89,7 +91,8 @@ void RealDevice::Implementation::run() {
             }
             input_.followFocus(window_.viewport());
         }
-        store_.flush();
+        // The launch, and anything that the loop below has not settled yet.
+        outgoing_.settle();
 
         // Events are handled as they come, but the stage is drawn only once a frame. In the background nothing is
         // drawn, and the frames and timers are brought up to time every 100 ms.
@@ -99,23 +102,28 @@ void RealDevice::Implementation::run() {
         for (Milliseconds wait; !shell_.ended() && (wait = wake - now()).count() > 0;) {
             if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) {
                 handle(event);
+                outgoing_.settle();
             }
         }
         while (!shell_.ended() && SDL_PollEvent(&event) != 0) {
             handle(event);
+            outgoing_.settle();
         }
         if (shell_.ended()) {
             break;
         }
 
+        // Each answer settles itself.
         http_.deliver(Milliseconds{0});
         stage_.scheduler().advanceTo(now());
+        outgoing_.settle();
         for (int frames = clock.takeFramesDue(now()); frames > 0 && !shell_.ended(); --frames) {
             stage_.advanceFrame();
+            outgoing_.settle();
         }
     }
 
-    store_.flush();
+    outgoing_.settle();
     window_.hide();
     mixer_.stopTrack();
     http_.drain();
