@@ -2,27 +2,68 @@
 
 #include "platform/MemoryStore.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace support {
 
-/// A store like a device's: what was set and not flushed is gone when the app is killed.
+/// A store like a device's: what was set and not flushed is gone when the app is killed. It counts the flushes that
+/// keep something new, the writes, and can switch the device off at any one of them.
 class DeviceStore final : public platform::MemoryStore {
 public:
+    void set(std::string_view key, platform::Json value) override {
+        MemoryStore::set(key, std::move(value));
+        changed_ = true;
+    }
+
     bool flush() override {
-        flushed_ = members_;
-        ++flushes_;
+        if (!changed_ || off_) {
+            return true;
+        }
+        changed_ = false;
+        ++writes_;
+        const bool ending = writes_ == endingWrite_;
+        if (!ending || keepsTheEndingWrite_) {
+            flushed_ = members_;
+        }
+        if (ending) {
+            off_ = true;
+            if (ending_) {
+                ending_();
+            }
+        }
         return true;
     }
 
     const platform::Json::Object& flushed() const { return flushed_; }
-    /// As it was at a flush.
-    void restore(platform::Json::Object flushed) { members_ = flushed_ = std::move(flushed); }
-    int flushes() const { return flushes_; }
+    /// As it was at a flush; the device is on again.
+    void restore(platform::Json::Object flushed) {
+        members_ = flushed_ = std::move(flushed);
+        changed_ = off_ = false;
+        endingWrite_ = 0;
+        ending_ = nullptr;
+    }
+    /// The flushes so far that kept something new.
+    int writes() const { return writes_; }
+
+    /// The device is switched off at write number `write`: just after it is kept or, unless `kept`, just before. From
+    /// then on nothing more is kept, and `ending` runs at that instant, within the flush.
+    void switchOffAt(int write, bool kept, std::function<void()> ending = {}) {
+        endingWrite_ = write;
+        keepsTheEndingWrite_ = kept;
+        ending_ = std::move(ending);
+    }
+    bool off() const { return off_; }
 
 private:
     platform::Json::Object flushed_;
-    int flushes_ = 0;
+    bool changed_ = false;
+    int writes_ = 0;
+    int endingWrite_ = 0;
+    bool keepsTheEndingWrite_ = true;
+    std::function<void()> ending_;
+    bool off_ = false;
 };
 
 } // namespace support

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace support {
 namespace {
@@ -51,7 +52,13 @@ void TestNetwork::release(std::optional<Request> kind) {
 void TestNetwork::mend() {
     rules_.clear();
     decide_ = nullptr;
+    slow_ = off_ = false;
     release();
+}
+
+void TestNetwork::switchOff() {
+    loseUnderWay();
+    off_ = true;
 }
 
 void TestNetwork::loseUnderWay(const Which& which) {
@@ -93,6 +100,9 @@ bool TestNetwork::carries(const std::function<bool(const Sent&)>& which) const {
 }
 
 void TestNetwork::post(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> done) {
+    if (off_) {
+        return;
+    }
     const Request kind = protocol::requestAt(request.url.substr(drive::directAddress.size())).value();
     const Sent& sent = log_.emplace_back(Sent{kind, std::move(request)});
     Rule rule;
@@ -104,8 +114,8 @@ void TestNetwork::post(platform::HttpRequest request, std::function<void(const p
     } else if (decide_) {
         rule.fate = decide_(sent);
     }
-    Exchange& exchange = underWay_.emplace_back(Exchange{sent, std::move(rule), std::move(done)});
-    if (exchange.rule.fate != Fate::RequestLost && exchange.rule.fate != Fate::RequestHeld) {
+    Exchange& exchange = underWay_.emplace_back(Exchange{sent, std::move(rule), std::move(done), slow_});
+    if (!exchange.travelling && exchange.rule.fate != Fate::RequestLost && exchange.rule.fate != Fate::RequestHeld) {
         reachServer(exchange);
     }
 }
@@ -123,7 +133,12 @@ void TestNetwork::reachServer(Exchange& exchange) {
 void TestNetwork::deliver(platform::Milliseconds) {
     std::list<Exchange> arrived;
     for (auto next = underWay_.begin(); next != underWay_.end();) {
-        if (const auto exchange = next++; !holds(exchange->rule.fate)) {
+        const auto exchange = next++;
+        if (std::exchange(exchange->travelling, false)) {
+            if (exchange->rule.fate != Fate::RequestLost && exchange->rule.fate != Fate::RequestHeld) {
+                reachServer(*exchange);
+            }
+        } else if (!holds(exchange->rule.fate)) {
             arrived.splice(arrived.end(), underWay_, exchange);
         }
     }

@@ -68,8 +68,13 @@ public:
     void release(std::optional<Request> kind = {});
     /// Decides for every request that none of the calls above treats, as for a dead or an erratic network.
     void setFate(std::function<Fate(const Sent&)> decide) { decide_ = std::move(decide); }
-    /// Makes the network faultless again and releases all that is held.
+    /// Makes the network faultless again, on and prompt, and releases all that is held.
     void mend();
+    /// A request reaches the server at the next display frame, not at once, and its answer comes a frame later.
+    void slowDown() { slow_ = true; }
+    /// The device is switched off: what reached the server loses its answer, the rest never arrives, and nothing
+    /// posted from now on leaves, until `mend`.
+    void switchOff();
 
     // Each of these treats the requests under way now that `which` names.
 
@@ -107,6 +112,8 @@ private:
         Sent sent;
         Rule rule;
         std::function<void(const platform::HttpResponse&)> done;
+        /// On a slow network, until the first frame after it was posted.
+        bool travelling = false;
     };
 
     void add(Request kind, Rule rule) { rules_[kind].push_back(std::move(rule)); }
@@ -117,6 +124,8 @@ private:
     std::function<Fate(const Sent&)> decide_;
     std::list<Exchange> underWay_;
     std::vector<Sent> log_;
+    bool slow_ = false;
+    bool off_ = false;
 };
 
 } // namespace support

@@ -1,0 +1,300 @@
+#include "root/GameRoot.h"
+#include "social/Market.h"
+#include "support/Endings.h"
+#include "vault/Thief.h"
+
+#include <gtest/gtest.h>
+
+// A device switched off at any instant of a touch and of the answers that follow it, even between two writes of one
+// event, leaves the next launch all of each step or none of it: nothing lost, nothing paid twice.
+namespace {
+
+using market::box;
+using support::Account;
+using support::Event;
+using support::Player;
+using support::Request;
+using support::Scene;
+using support::ServerRecord;
+
+/// One of two records, before the change or after it.
+void expectOneOf(const ServerRecord& record, const std::function<bool(const ServerRecord&)>& unmade,
+                 const std::function<bool(const ServerRecord&)>& made) {
+    EXPECT_TRUE(unmade(record) || made(record)) << record.answer["info"].dump() << record.answer["data"].dump()
+                                                << record.answer["item"].dump() << record.answer["time"].dump();
+}
+
+Player& startWith(Scene& scene, const Account& account) {
+    Player& player = scene.add(account);
+    player.start();
+    return player;
+}
+
+TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
+    const std::vector<Event> events{
+        {"a machine upgrade",
+         {},
+         [](Scene& scene) {
+             Player& ann = startWith(scene, {.gold = 3000, .jewels = {15}, .materials = {3, 3, 3}});
+             ann.tap("btn_switch1");
+             ann.frames(10);
+             ann.tap("mc_upgrade1");
+             ann.waitFor("btn_x1");
+         },
+         [](Player& ann) { ann.tap("btn_upgrade1"); },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) {
+                     return record.machineLevel(1) == 1 && record.gold() == 3000 && record.jewels(1) == 15 &&
+                            record.materials(1) + record.materials(2) + record.materials(3) == 9;
+                 },
+                 [](const ServerRecord& record) {
+                     return record.machineLevel(1) == 2 && record.gold() == 0 && record.jewels(1) == 0 &&
+                            record.materials(1) + record.materials(2) + record.materials(3) == 0;
+                 });
+         }},
+        {"an area unlock",
+         {},
+         [](Scene& scene) {
+             Player& ann = startWith(scene, {.gold = 1007, .level = 2, .jewels = {11}, .materials = {5, 5, 5}});
+             ann.tap("btn_menu2");
+             ann.waitFor("mc_minearea1");
+             ann.tap("btn_unlock");
+             ann.waitFor("txt_needlevel");
+         },
+         [](Player& ann) { ann.tap("mc_mineunlockpupup.btn_unlock"); },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) {
+                     return record.machineLevel(2) == 0 && record.gold() == 1007 && record.jewels(1) == 11;
+                 },
+                 [](const ServerRecord& record) {
+                     return record.machineLevel(2) == 1 && record.gold() == 7 && record.jewels(1) == 1 &&
+                            record.materials(1) + record.materials(2) + record.materials(3) == 0;
+                 });
+         }},
+        {"a password change",
+         {},
+         [](Scene& scene) {
+             Player& ann = startWith(scene, {.cash = 15});
+             ann.tapWhenReady("btn_menu4");
+             ann.waitFor("btn_x4");
+             ann.tapWhenReady("btn_vaultpwchange");
+             ann.waitFor("btn_px");
+             ann.tap("mc_key99");
+             support::enterDigits(ann, "07");
+         },
+         [](Player& ann) { ann.tap("btn_change"); },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) {
+                     return record.text("quorvelGameVaultPN") != "07" && record.cash() == 15;
+                 },
+                 [](const ServerRecord& record) {
+                     return record.text("quorvelGameVaultPN") == "07" && record.cash() == 5;
+                 });
+         }},
+    };
+    for (const Event& event : events) {
+        support::endAtEveryWrite(event);
+    }
+}
+
+TEST(EveryInstant, ARewardIsPaidOnceForWhatWasSavedOrNotAtAll) {
+    const std::vector<Event> events{
+        {"an achievement claimed",
+         {},
+         [](Scene& scene) {
+             Player& ann = startWith(
+                 scene,
+                 {.gold = 50, .fields = {{"achievementProgressInfoArray", "455"}, {"achievementLevelInfoArray", "1"}}});
+             ann.tap("mc_level");
+             ann.waitFor("btn_x12");
+         },
+         [](Player& ann) { ann.tap("mc_effectclip1"); },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) {
+                     return record.entry("achievementLevelInfoArray", 1) == "1" && record.gold() == 50;
+                 },
+                 [](const ServerRecord& record) {
+                     return record.entry("achievementLevelInfoArray", 1) == "2" && record.gold() == 350;
+                 });
+         }},
+        {"a delivery that reaches the next level",
+         {},
+         [](Scene& scene) {
+             Player& ann = scene.add({.nickname = "Ann", .exp = 590, .jewels = {26}});
+             market::postMissions(ann);
+             ann.start();
+             market::enterBuilding(ann, "btn_menu9", game::ScreenId::Missions);
+             ann.waitFor("mc_advice");
+         },
+         [](Player& ann) {
+             ann.tap("btn_blank1");
+             ann.tap("btn_ok");
+         },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) {
+                     return record.level() == 1 && record.exp() == 590 && record.jewels(1) == 26 && record.gold() == 0;
+                 },
+                 [](const ServerRecord& record) {
+                     return record.level() == 2 && record.exp() == 625 && record.jewels(1) == 21 &&
+                            record.gold() == 20 + 1000 && record.cash() == 10;
+                 });
+         }},
+        {"a coupon",
+         {.config = {.coupons = {{"GIFT", 1}}}},
+         [](Scene& scene) {
+             Player& ann = startWith(scene, {.cash = 3, .gold = 40});
+             ann.tap("mc_option");
+             ann.waitFor("btn_sound");
+             ann.tapWhenReady("btn_coupon");
+             ann.waitFor("txt_coupon");
+             ann.type("GIFT");
+         },
+         [](Player& ann) { ann.tap("btn_ok13"); },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) { return record.cash() == 3 && record.gold() == 40; },
+                 [](const ServerRecord& record) { return record.cash() == 103 && record.gold() == 10040; });
+         }},
+    };
+    for (const Event& event : events) {
+        support::endAtEveryWrite(event);
+    }
+}
+
+TEST(EveryInstant, ATradeMovesItsGoldAndJewelsTogetherOrNotAtAll) {
+    const std::vector<Event> events{
+        {"a purchase",
+         {},
+         [](Scene& scene) {
+             Player& bob = scene.add({.nickname = "Bob", .gold = 100});
+             Player& ann = scene.add({.nickname = "Ann"});
+             market::putOnSale(ann, 1, 4, 6, 90);
+             market::visitSeller(bob);
+         },
+         [](Player& bob) { bob.tap(box(1) + ".btn_blank"); },
+         [](Scene& scene) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) { return record.gold() == 100 && record.jewels(4) == 0; },
+                 [](const ServerRecord& record) { return record.gold() == 10 && record.jewels(4) == 6; });
+         }},
+        {"a collection",
+         {},
+         [](Scene& scene) {
+             Player& ann = scene.add({.nickname = "Ann", .gold = 5});
+             Player& bob = scene.add({.nickname = "Bob", .gold = 100});
+             market::putOnSale(ann, 2, 1, 5, 70);
+             const std::string serial = ann.post(Request::JewelSellLoad)["List"]["slot2"]["sn"].text().value();
+             bob.post(Request::JewelBuyProc,
+                      {{"uid", std::to_string(ann.uid())}, {"sn", serial}, {"tid", std::to_string(bob.uid())}});
+             market::openOwnStand(ann);
+             ann.waitFor(box(2));
+         },
+         [](Player& ann) { ann.tap(box(2) + ".btn_blank"); },
+         [](Scene& scene) {
+             Player& ann = scene.ender();
+             const ServerRecord record = ann.record();
+             const bool emptied = ann.post(Request::JewelSellLoad)["List"]["slot2"]["status"].integer() != 2;
+             EXPECT_TRUE((record.gold() == 5 && !emptied) || (record.gold() == 75 && emptied))
+                 << record.gold() << (emptied ? ", the box emptied" : ", the box still sold");
+         }},
+        {"a sale",
+         {},
+         [](Scene& scene) {
+             Player& ann = scene.add({.nickname = "Ann", .jewels = {12}});
+             market::openOwnStand(ann);
+             market::openPage(ann, 1);
+             ann.tap("btn_blank1");
+             ann.tap("btn_jewelplus");
+         },
+         [](Player& ann) { ann.tap("btn_sale"); },
+         [](Scene& scene) {
+             Player& ann = scene.ender();
+             const auto count = ann.post(Request::JewelSellLoad)["List"]["slot1"]["cnt"].integer().value_or(0);
+             EXPECT_EQ(ann.record().jewels(1), 12 - count);
+         }},
+    };
+    for (const Event& event : events) {
+        support::endAtEveryWrite(event);
+    }
+}
+
+TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
+    const std::vector<Event> events{
+        {"an instant finish",
+         {},
+         [](Scene& scene) {
+             Player& ann = scene.add({.cash = 2, .minerals = {0, 0, 0, 5}, .machines = {1, 1, 1, 1}});
+             ann.start();
+             ann.tap("btn_switch1");
+             ann.frames(10);
+             ann.tap("btn_get4");
+             ann.tap("btn_get4");
+             ann.waitFor("mc_complete.btn_right");
+             ann.settle();
+         },
+         [](Player& ann) {
+             const platform::Point button = ann.centre("btn_right");
+             ann.tap(button);
+             ann.tap(button);
+         },
+         [](Scene& scene) {
+             // A jewel handed over is one whose craft has ended, or it could be collected again.
+             const auto idle = [](const ServerRecord& record) {
+                 const std::string endTime = record.entry("quorvelGameCraftTimeInfo", 4);
+                 return endTime.empty() || endTime == "0";
+             };
+             expectOneOf(
+                 scene.ender().record(),
+                 [&](const ServerRecord& record) {
+                     return record.jewels(4) == 0 && record.cash() == 2 && !idle(record);
+                 },
+                 [&](const ServerRecord& record) {
+                     return record.jewels(4) == 1 && record.cash() == 0 && idle(record);
+                 });
+         }},
+        {"loot",
+         {},
+         [](Scene& scene) {
+             Player& ann = scene.add({.nickname = "Ann"});
+             scene.add({.nickname = "Bob", .jewels = {0, 0, 5}});
+             ann.start();
+             support::openStealList(ann);
+             support::crack(ann);
+             ann.waitFor("mc_jewelok3");
+         },
+         [](Player& ann) {
+             // Without vault items one jewel is all there is to take, and the vault is left by itself.
+             ann.tap("mc_jewelok3");
+             ann.seconds(2);
+             if (ann.reachable("btn_x4")) {
+                 ann.tap("btn_x4");
+             }
+         },
+         [](Scene& scene) {
+             // A launch credits what a vault left open had picked; a second one credits nothing more.
+             Player& ann = scene.ender();
+             ann.restart();
+             const int taken = ann.record().jewels(3);
+             EXPECT_LE(taken, 1);
+             ann.restart();
+             EXPECT_EQ(ann.record().jewels(3), taken) << "credited once";
+         }},
+    };
+    for (const Event& event : events) {
+        support::endAtEveryWrite(event);
+    }
+}
+
+} // namespace
