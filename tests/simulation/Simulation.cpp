@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -118,12 +119,17 @@ public:
                                                   : std::make_unique<support::Player>(world, accountFor(run.start))) {
         std::mt19937_64 ending(run.seed ^ 0x5eedU);
         endingAction_ = std::uniform_int_distribution(run.actions / 5, run.actions - 1)(ending);
+        if (run.weather == Weather::Killed && ending() % 2 == 0) {
+            atAWrite_ = Write{.after = std::uniform_int_distribution(1, 12)(ending),
+                              .kept = ending() % 2 == 0,
+                              .passing = std::uniform_int_distribution(0, 2)(ending)};
+        }
     }
 
     /// The run as it is: the app ends at the instant, and is launched again on the mended network.
     Ended endAndComeBack() {
         Ended ended;
-        playToTheInstant();
+        playToTheInstant(false);
         if (run_.weather == Weather::Killed) {
             player_->kill();
         } else {
@@ -150,7 +156,7 @@ public:
     /// The reference: at the same instant the player stops touching, every request under way is answered and the loot
     /// picked is credited; then the app is launched again.
     Ended stopAndSettle(int framesCutOff) {
-        playToTheInstant();
+        playToTheInstant(true);
         support::TestNetwork& network = player_->network();
         if (run_.weather == Weather::CutOff) {
             // What the game drops at its first failure is lost here as in the run; the rest waits for the end.
@@ -197,34 +203,63 @@ public:
 private:
     int roll(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
 
-    /// Plays on to the instant of the app's end: past a random action, between two display frames while a request
-    /// that changes the record is under way, or at the end of the run. From there the server's clock stands, so that
-    /// the residents do the same in the run and in its reference; the news of who called on the player is taken now,
-    /// since both launch once more.
-    void playToTheInstant() {
+    /// Plays on to the instant of the app's end: past a random action, either between two display frames while a
+    /// request that changes the record is under way, or, for a killed app, at a random write of the device's store,
+    /// within whatever event makes it; or at the end of the run. At a write, the device is switched off just before
+    /// or just after it is kept, and perhaps a request or two of the event leave before the rest are lost. The
+    /// reference stops after the last write that the run keeps, where the player puts the phone down. From there the
+    /// server's clock stands, so that the residents do the same in the run and in its reference; the news of who
+    /// called on the player is taken now, since both launch once more.
+    void playToTheInstant(bool reference) {
         struct Instant {};
         player_->network().setFate([this](const support::Sent&) { return weather(); });
         player_->launch();
         try {
             for (int action = 0; action < run_.actions; ++action) {
                 if (action == endingAction_) {
-                    world_.beforeEachFrame = [this] {
-                        if (player_->running() && player_->network().carries([](const support::Sent& sent) {
-                                return game::ServerClient::changesRecord(sent.kind);
-                            })) {
-                            throw Instant{};
-                        }
-                    };
+                    if (atAWrite_) {
+                        endAtAWrite(reference);
+                        world_.beforeEachFrame = [this] {
+                            if (stopped_) {
+                                throw Instant{};
+                            }
+                        };
+                    } else {
+                        world_.beforeEachFrame = [this] {
+                            if (player_->running() && player_->network().carries([](const support::Sent& sent) {
+                                    return game::ServerClient::changesRecord(sent.kind);
+                                })) {
+                                throw Instant{};
+                            }
+                        };
+                    }
+                }
+                if (stopped_) {
+                    break;
                 }
                 act();
             }
         } catch (const Instant&) {
         }
         world_.beforeEachFrame = nullptr;
+        stopped_ = false;
         world_.stopServerClock();
         if (hasAccount()) {
             player_->record();
         }
+    }
+
+    void endAtAWrite(bool reference) {
+        support::DeviceStore& store = player_->store();
+        const int write = store.writes() + atAWrite_->after;
+        if (reference) {
+            store.watchWrite(atAWrite_->kept ? write : write - 1, [this] { stopped_ = true; });
+            return;
+        }
+        store.switchOffAt(write, atAWrite_->kept, [this] {
+            player_->network().switchOff(atAWrite_->passing);
+            stopped_ = true;
+        });
     }
 
     bool hasAccount() { return player_->store().get("quorvelGameUserKey").text().value_or("") != ""; }
@@ -313,7 +348,32 @@ private:
     void tapSomething() {
         const std::vector<platform::Element*> candidates = touchables();
         if (!candidates.empty()) {
-            player_->tap(candidates[roll(static_cast<int>(candidates.size()))]->bounds().centre());
+            tap(candidates[roll(static_cast<int>(candidates.size()))]->bounds().centre());
+        }
+    }
+
+    // Once the instant has come within an action, the player touches nothing more.
+
+    void tap(platform::Point point) {
+        if (!stopped_) {
+            player_->press(point);
+        }
+        if (!stopped_) {
+            player_->release(point);
+        }
+    }
+
+    void drag(platform::Point from, platform::Point to, int steps) {
+        if (!stopped_) {
+            player_->press(from);
+        }
+        for (int step = 1; step <= steps && !stopped_; ++step) {
+            const float share = static_cast<float>(step) / static_cast<float>(steps);
+            player_->move({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+            player_->frames(1);
+        }
+        if (!stopped_) {
+            player_->release(to);
         }
     }
 
@@ -339,20 +399,26 @@ private:
             tapSomething();
             player_->frames(1 + roll(20));
         } else if (chance < 48) {
-            player_->tap(anywhere());
+            tap(anywhere());
             player_->frames(1 + roll(10));
         } else if (chance < 55) {
-            player_->drag(anywhere(), anywhere(), 2 + roll(8));
+            drag(anywhere(), anywhere(), 2 + roll(8));
         } else if (chance < 62) {
-            player_->back();
+            if (!stopped_) {
+                player_->back();
+            }
             player_->frames(1 + roll(15));
         } else if (chance < 66) {
             static constexpr std::array texts{"07", "Ann", "가나다", "1234", "광부", "Quorvel Mine!!", ""};
-            player_->app().type(texts[roll(static_cast<int>(texts.size()))]);
+            if (!stopped_) {
+                player_->app().type(texts[roll(static_cast<int>(texts.size()))]);
+            }
         } else if (chance < 69) {
             player_->pause();
             player_->frames(1 + roll(60));
-            player_->resume();
+            if (!stopped_) {
+                player_->resume();
+            }
         } else if (chance < 71) {
             player_->quit();
             world_.skipSeconds(roll(900));
@@ -452,11 +518,22 @@ private:
         return differences.str();
     }
 
+    /// Where a killed app ends within an event: at the write so many after the ending action begins.
+    struct Write {
+        int after = 1;
+        bool kept = true;
+        /// The requests of the event that leave before the rest are lost.
+        int passing = 0;
+    };
+
     const Run& run_;
     support::World& world_;
     std::mt19937_64 random_;
     std::unique_ptr<support::Player> player_;
     int endingAction_ = 0;
+    std::optional<Write> atAWrite_;
+    /// The instant has come: the player touches nothing more, and the next frame does not run.
+    bool stopped_ = false;
 };
 
 /// The first line in which two accounts of what the server holds differ.

@@ -27,6 +27,9 @@ public:
         if (!ending || keepsTheEndingWrite_) {
             flushed_ = members_;
         }
+        if (writes_ == watchedWrite_ && watcher_) {
+            std::exchange(watcher_, {})();
+        }
         if (ending) {
             off_ = true;
             if (ending_) {
@@ -41,8 +44,8 @@ public:
     void restore(platform::Json::Object flushed) {
         members_ = flushed_ = std::move(flushed);
         changed_ = off_ = false;
-        endingWrite_ = 0;
-        ending_ = nullptr;
+        endingWrite_ = watchedWrite_ = 0;
+        ending_ = watcher_ = nullptr;
     }
     /// The flushes so far that kept something new.
     int writes() const { return writes_; }
@@ -55,6 +58,15 @@ public:
         ending_ = std::move(ending);
     }
     bool off() const { return off_; }
+    /// `then` runs just after write number `write` is kept, or at once when that write is past.
+    void watchWrite(int write, std::function<void()> then) {
+        if (write <= writes_) {
+            then();
+            return;
+        }
+        watchedWrite_ = write;
+        watcher_ = std::move(then);
+    }
 
 private:
     platform::Json::Object flushed_;
@@ -64,6 +76,8 @@ private:
     bool keepsTheEndingWrite_ = true;
     std::function<void()> ending_;
     bool off_ = false;
+    int watchedWrite_ = 0;
+    std::function<void()> watcher_;
 };
 
 } // namespace support

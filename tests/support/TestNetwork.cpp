@@ -56,9 +56,10 @@ void TestNetwork::mend() {
     release();
 }
 
-void TestNetwork::switchOff() {
+void TestNetwork::switchOff(int passing) {
     loseUnderWay();
     off_ = true;
+    passing_ = passing;
 }
 
 void TestNetwork::loseUnderWay(const Which& which) {
@@ -100,7 +101,7 @@ bool TestNetwork::carries(const std::function<bool(const Sent&)>& which) const {
 }
 
 void TestNetwork::post(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> done) {
-    if (off_) {
+    if (off_ && passing_ == 0) {
         return;
     }
     const Request kind = protocol::requestAt(request.url.substr(drive::directAddress.size())).value();
@@ -113,6 +114,10 @@ void TestNetwork::post(platform::HttpRequest request, std::function<void(const p
         }
     } else if (decide_) {
         rule.fate = decide_(sent);
+    }
+    if (off_) {
+        --passing_;
+        rule = {.fate = Fate::AnswerLost};
     }
     Exchange& exchange = underWay_.emplace_back(Exchange{sent, std::move(rule), std::move(done), slow_});
     if (!exchange.travelling && exchange.rule.fate != Fate::RequestLost && exchange.rule.fate != Fate::RequestHeld) {

@@ -73,8 +73,8 @@ public:
     /// A request reaches the server at the next display frame, not at once, and its answer comes a frame later.
     void slowDown() { slow_ = true; }
     /// The device is switched off: what reached the server loses its answer, the rest never arrives, and nothing
-    /// posted from now on leaves, until `mend`.
-    void switchOff();
+    /// posted from now on leaves but the first `passing`, which reach the server and lose their answers; until `mend`.
+    void switchOff(int passing = 0);
 
     // Each of these treats the requests under way now that `which` names.
 
@@ -126,6 +126,7 @@ private:
     std::vector<Sent> log_;
     bool slow_ = false;
     bool off_ = false;
+    int passing_ = 0;
 };
 
 } // namespace support
