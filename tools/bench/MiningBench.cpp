@@ -1,5 +1,6 @@
 #include "bench/MiningBench.h"
 
+#include "drive/HeadlessApp.h"
 #include "drive/ScriptedMiner.h"
 #include "economy/Tables.h"
 #include "harness/ScratchFolder.h"
@@ -182,15 +183,47 @@ void measureMachineRow(Report& report) {
     report.note("median frame (ms)", percentile(times, 50));
     report.atMost("99th percentile of step and drawing (ms)", percentile(times, 99), 4);
 
-    // A request that changes the record is flushed to the device's store before it leaves, so a collection, which
-    // sends three, flushes three times within its frame.
+    // The device's store is flushed once at the end of each event, and the requests of the event leave after it.
     crafter.network().holdAnswers(protocol::Request::DataSave);
     crafter.network().holdAnswers(protocol::Request::TimeSave);
     crafter.root().wallet.gameGoldPlusProc(1);
     crafter.root().saves.zkQuorvelGameDataSave({.jewels = true});
     crafter.root().saves.zkQuorvelGameTimeSave({.crafts = true});
+    crafter.app().settle();
     report.note("one flush of the device's store with three requests in its outbox, median (ms)",
                 medianFlush(crafter.store().flushed()));
+}
+
+/// Collecting a finished jewel is one touch that sends three requests. Its event is timed on the store in memory, and
+/// the one flush that ends it, to this machine's disk, beside it.
+void measureCollection(Report& report) {
+    support::World world;
+    Player crafter(
+        world, {.machines = std::vector(areaCount, 1), .fields = {{"quorvelGameCraftTimeInfo", world.endTime(-60)}}});
+    crafter.start();
+    crafter.tap("btn_switch1");
+    crafter.frames(10);
+    Display display(crafter);
+    // The first drawing rasterises the workshop.
+    display.frame();
+
+    const int writesBefore = crafter.store().writes();
+    const auto sentBefore = crafter.network().sent().size();
+    const Clock::time_point start = Clock::now();
+    crafter.tap("btn_get1");
+    const Milliseconds touch = Clock::now() - start;
+    const int writes = crafter.store().writes() - writesBefore;
+    const auto sent = crafter.network().sent().size() - sentBefore;
+    const Milliseconds frame = display.frame();
+    const double flush = medianFlush(crafter.store().flushed());
+
+    report.heading("Collecting a jewel: one touch that sends its saves");
+    report.note("requests that the touch sends", static_cast<double>(sent));
+    report.atMost("flushes of the device's store in the touch", writes, 1);
+    report.note("the touch's event, the store in memory (ms)", touch.count());
+    report.note("one flush of the device's store to this machine's disk, median (ms)", flush);
+    report.note("the next frame, which hears the answers, stepped and drawn (ms)", frame.count());
+    report.atMost("the touch with its flush (ms)", touch.count() + flush, 33);
 }
 
 } // namespace
@@ -198,6 +231,7 @@ void measureMachineRow(Report& report) {
 void measureMining(Report& report) {
     measureFairness(report);
     measureMiningFrames(report);
+    measureCollection(report);
     measureMachineRow(report);
 }
 
