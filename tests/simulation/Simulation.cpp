@@ -256,8 +256,9 @@ private:
             store.watchWrite(atAWrite_->kept ? write : write - 1, [this] { stopped_ = true; });
             return;
         }
+        // Requests leave only once their write is kept.
         store.switchOffAt(write, atAWrite_->kept, [this] {
-            player_->network().switchOff(atAWrite_->passing);
+            player_->network().switchOff(atAWrite_->kept ? atAWrite_->passing : 0);
             stopped_ = true;
         });
     }

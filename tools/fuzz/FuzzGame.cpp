@@ -71,8 +71,8 @@ FuzzGame::FuzzGame()
         }
         const platform::Element* start = drive::findDisplayed(stage, "btn_start");
         if (start != nullptr && drive::reaches(start->bounds().centre(), *start)) {
-            stage.finger().press(start->bounds().centre());
-            stage.finger().release(start->bounds().centre());
+            app_->press(start->bounds().centre());
+            app_->release(start->bounds().centre());
             break;
         }
         frames(1);
@@ -87,6 +87,8 @@ FuzzGame::FuzzGame()
 }
 
 void FuzzGame::settle() {
+    // What the fuzzer did behind the screen ends as an event does, and its requests leave.
+    app_->settle();
     for (int round = 0; network_.busy(); ++round) {
         if (round == mostFrames) {
             throw std::runtime_error("the game sends request after request");
