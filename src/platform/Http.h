@@ -22,7 +22,11 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 
-    bool connectionFailed() const { return status == 0 || status >= 500; }
+    /// Worth sending again. A 500 is the server's own answer: the request met a fault there and was undone alone, and
+    /// it would meet the same fault again. The other 5xx say that the server or a proxy before it cannot answer now.
+    bool connectionFailed() const { return status == 0 || status > internalError; }
+
+    static constexpr int internalError = 500;
 };
 
 /// Posts forms without ever blocking a frame.

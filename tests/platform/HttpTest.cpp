@@ -85,6 +85,8 @@ TEST_F(HttpClient, TellsAFailedConnectionFromARefusal) {
     const std::string whole = answerOf(200, "a whole answer");
     const std::vector<std::pair<std::string, bool>> cases{
         {answerOf(401, "{}"), false},
+        {answerOf(500, "{}"), false},
+        {answerOf(502, "{}"), true},
         {answerOf(503, "{}"), true},
         {"", true},
         {whole.substr(0, whole.size() - 3), true},

@@ -82,6 +82,20 @@ TEST_F(Requests, TheFourthFailureInARowOfAnyKindsOpensTheConnectionError) {
     ann.waitUntil([&] { return root().popups.shows(PopupKind::ConnectionError); });
 }
 
+TEST_F(Requests, AFaultOnTheServerIsAnAnswerThatNoLaunchSendsAgain) {
+    const std::string fault = R"({"message":"Server fault","result":"error"})";
+    network.answerWith(Request::DataSave, fault, 1, 500);
+    ask(Request::DataSave);
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Refused));
+    EXPECT_EQ(network.count(Request::DataSave), 1);
+    EXPECT_EQ(failures(), 0);
+    EXPECT_FALSE(root().popups.isOpen());
+    EXPECT_TRUE(root().outbox.empty());
+
+    ann.restart();
+    EXPECT_EQ(network.count(Request::DataSave), 0);
+}
+
 TEST_F(Requests, OnlyASoundOkOrAFruitlessLookUpResetsTheCounter) {
     network.loseRequests(Request::JewelBuyLoad);
     network.answerWith(Request::JewelBuyLoad, R"({"result":"ok","info":{"price":9,"typ":18}})");
