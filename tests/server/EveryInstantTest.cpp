@@ -1,3 +1,4 @@
+#include "economy/VaultTables.h"
 #include "root/GameRoot.h"
 #include "social/Market.h"
 #include "support/Endings.h"
@@ -17,11 +18,12 @@ using support::Request;
 using support::Scene;
 using support::ServerRecord;
 
-/// One of two records, before the change or after it.
+/// One of two records, before the change or after it; after it when nothing ended the app.
 void expectOneOf(const ServerRecord& record, const std::function<bool(const ServerRecord&)>& unmade,
-                 const std::function<bool(const ServerRecord&)>& made) {
-    EXPECT_TRUE(unmade(record) || made(record)) << record.answer["info"].dump() << record.answer["data"].dump()
-                                                << record.answer["item"].dump() << record.answer["time"].dump();
+                 const std::function<bool(const ServerRecord&)>& made, bool whole) {
+    EXPECT_TRUE(whole ? made(record) : unmade(record) || made(record))
+        << record.answer["info"].dump() << record.answer["data"].dump() << record.answer["item"].dump()
+        << record.answer["time"].dump();
 }
 
 Player& startWith(Scene& scene, const Account& account) {
@@ -42,7 +44,7 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
              ann.waitFor("btn_x1");
          },
          [](Player& ann) { ann.tap("btn_upgrade1"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) {
@@ -52,7 +54,8 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
                  [](const ServerRecord& record) {
                      return record.machineLevel(1) == 2 && record.gold() == 0 && record.jewels(1) == 0 &&
                             record.materials(1) + record.materials(2) + record.materials(3) == 0;
-                 });
+                 },
+                 whole);
          }},
         {"an area unlock",
          {},
@@ -64,7 +67,7 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
              ann.waitFor("txt_needlevel");
          },
          [](Player& ann) { ann.tap("mc_mineunlockpupup.btn_unlock"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) {
@@ -73,7 +76,8 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
                  [](const ServerRecord& record) {
                      return record.machineLevel(2) == 1 && record.gold() == 7 && record.jewels(1) == 1 &&
                             record.materials(1) + record.materials(2) + record.materials(3) == 0;
-                 });
+                 },
+                 whole);
          }},
         {"a password change",
          {},
@@ -87,7 +91,7 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
              support::enterDigits(ann, "07");
          },
          [](Player& ann) { ann.tap("btn_change"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) {
@@ -95,7 +99,65 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
                  },
                  [](const ServerRecord& record) {
                      return record.text("quorvelGameVaultPN") == "07" && record.cash() == 5;
-                 });
+                 },
+                 whole);
+         }},
+        {"a vault upgrade",
+         {},
+         [](Scene& scene) {
+             Player& ann = startWith(scene, {.gold = 6000, .level = 20, .materials = std::vector<int>(15, 15)});
+             ann.tapWhenReady("btn_menu4");
+             ann.waitFor("btn_x4");
+             ann.tapWhenReady("btn_vaultupgrade");
+             ann.waitFor("btn_upgrade");
+         },
+         [](Player& ann) { ann.tap("btn_upgrade"); },
+         [](Scene& scene, bool whole) {
+             const game::Cost cost = game::tables::vaultUpgradeCost(1);
+             int needs = 0;
+             for (const game::Need& need : cost.needs) {
+                 needs += need.count;
+             }
+             const auto materials = [](const ServerRecord& record) {
+                 int held = 0;
+                 for (int kind = 1; kind <= 15; ++kind) {
+                     held += record.materials(kind);
+                 }
+                 return held;
+             };
+             expectOneOf(
+                 scene.ender().record(),
+                 [&](const ServerRecord& record) {
+                     return record.number("quorvelGameVaultLevelNum") == 1 && record.gold() == 6000 &&
+                            materials(record) == 15 * 15;
+                 },
+                 [&](const ServerRecord& record) {
+                     return record.number("quorvelGameVaultLevelNum") == 2 && record.gold() == 6000 - cost.gold &&
+                            materials(record) == 15 * 15 - needs;
+                 },
+                 whole);
+         }},
+        {"a costume made",
+         {},
+         [](Scene& scene) {
+             Player& ann = startWith(scene, {.materials = std::vector<int>(17, 10)});
+             ann.tapWhenReady("btn_menu15");
+             ann.waitFor("btn_x15");
+             ann.tap("btn_blank2");
+         },
+         [](Player& ann) { ann.tap("btn_make"); },
+         [](Scene& scene, bool whole) {
+             expectOneOf(
+                 scene.ender().record(),
+                 [](const ServerRecord& record) {
+                     return record.entry("costumeCapHoldInfoArray", 2) == "0" && record.materials(1) == 10 &&
+                            record.materials(4) == 10;
+                 },
+                 [](const ServerRecord& record) {
+                     return record.entry("costumeCapHoldInfoArray", 2) == "1" && record.materials(1) == 0 &&
+                            record.materials(4) == 0;
+                 },
+                 whole);
          }},
     };
     for (const Event& event : events) {
@@ -115,7 +177,7 @@ TEST(EveryInstant, ARewardIsPaidOnceForWhatWasSavedOrNotAtAll) {
              ann.waitFor("btn_x12");
          },
          [](Player& ann) { ann.tap("mc_effectclip1"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) {
@@ -123,7 +185,8 @@ TEST(EveryInstant, ARewardIsPaidOnceForWhatWasSavedOrNotAtAll) {
                  },
                  [](const ServerRecord& record) {
                      return record.entry("achievementLevelInfoArray", 1) == "2" && record.gold() == 350;
-                 });
+                 },
+                 whole);
          }},
         {"a delivery that reaches the next level",
          {},
@@ -138,7 +201,7 @@ TEST(EveryInstant, ARewardIsPaidOnceForWhatWasSavedOrNotAtAll) {
              ann.tap("btn_blank1");
              ann.tap("btn_ok");
          },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) {
@@ -147,7 +210,8 @@ TEST(EveryInstant, ARewardIsPaidOnceForWhatWasSavedOrNotAtAll) {
                  [](const ServerRecord& record) {
                      return record.level() == 2 && record.exp() == 625 && record.jewels(1) == 21 &&
                             record.gold() == 20 + 1000 && record.cash() == 10;
-                 });
+                 },
+                 whole);
          }},
         {"a coupon",
          {.config = {.coupons = {{"GIFT", 1}}}},
@@ -160,11 +224,11 @@ TEST(EveryInstant, ARewardIsPaidOnceForWhatWasSavedOrNotAtAll) {
              ann.type("GIFT");
          },
          [](Player& ann) { ann.tap("btn_ok13"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) { return record.cash() == 3 && record.gold() == 40; },
-                 [](const ServerRecord& record) { return record.cash() == 103 && record.gold() == 10040; });
+                 [](const ServerRecord& record) { return record.cash() == 103 && record.gold() == 10040; }, whole);
          }},
     };
     for (const Event& event : events) {
@@ -183,11 +247,11 @@ TEST(EveryInstant, ATradeMovesItsGoldAndJewelsTogetherOrNotAtAll) {
              market::visitSeller(bob);
          },
          [](Player& bob) { bob.tap(box(1) + ".btn_blank"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              expectOneOf(
                  scene.ender().record(),
                  [](const ServerRecord& record) { return record.gold() == 100 && record.jewels(4) == 0; },
-                 [](const ServerRecord& record) { return record.gold() == 10 && record.jewels(4) == 6; });
+                 [](const ServerRecord& record) { return record.gold() == 10 && record.jewels(4) == 6; }, whole);
          }},
         {"a collection",
          {},
@@ -202,11 +266,11 @@ TEST(EveryInstant, ATradeMovesItsGoldAndJewelsTogetherOrNotAtAll) {
              ann.waitFor(box(2));
          },
          [](Player& ann) { ann.tap(box(2) + ".btn_blank"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              Player& ann = scene.ender();
              const ServerRecord record = ann.record();
              const bool emptied = ann.post(Request::JewelSellLoad)["List"]["slot2"]["status"].integer() != 2;
-             EXPECT_TRUE((record.gold() == 5 && !emptied) || (record.gold() == 75 && emptied))
+             EXPECT_TRUE((record.gold() == 5 && !emptied && !whole) || (record.gold() == 75 && emptied))
                  << record.gold() << (emptied ? ", the box emptied" : ", the box still sold");
          }},
         {"a sale",
@@ -219,10 +283,11 @@ TEST(EveryInstant, ATradeMovesItsGoldAndJewelsTogetherOrNotAtAll) {
              ann.tap("btn_jewelplus");
          },
          [](Player& ann) { ann.tap("btn_sale"); },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              Player& ann = scene.ender();
              const auto count = ann.post(Request::JewelSellLoad)["List"]["slot1"]["cnt"].integer().value_or(0);
              EXPECT_EQ(ann.record().jewels(1), 12 - count);
+             EXPECT_TRUE(count > 0 || !whole);
          }},
     };
     for (const Event& event : events) {
@@ -249,7 +314,7 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
              ann.tap(button);
              ann.tap(button);
          },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              // A jewel handed over is one whose craft has ended, or it could be collected again.
              const auto idle = [](const ServerRecord& record) {
                  const std::string endTime = record.entry("quorvelGameCraftTimeInfo", 4);
@@ -262,7 +327,8 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
                  },
                  [&](const ServerRecord& record) {
                      return record.jewels(4) == 1 && record.cash() == 0 && idle(record);
-                 });
+                 },
+                 whole);
          }},
         {"loot",
          {},
@@ -282,11 +348,12 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
                  ann.tap("btn_x4");
              }
          },
-         [](Scene& scene) {
+         [](Scene& scene, bool whole) {
              // A launch credits what a vault left open had picked; a second one credits nothing more.
              Player& ann = scene.ender();
              ann.restart();
              const int taken = ann.record().jewels(3);
+             EXPECT_EQ(taken, whole ? 1 : taken);
              EXPECT_LE(taken, 1);
              ann.restart();
              EXPECT_EQ(ann.record().jewels(3), taken) << "credited once";

@@ -60,7 +60,7 @@ int endAtEveryWrite(const Event& event) {
         event.act(player);
         playOut(player);
         writes = player.store().writes() - before;
-        event.check(scene);
+        event.check(scene, true);
     }
     EXPECT_GT(writes, 0) << event.name << " keeps nothing";
 
@@ -89,7 +89,7 @@ int endAtEveryWrite(const Event& event) {
                 player.settle();
                 EXPECT_EQ(waitingInStore(player), "");
                 EXPECT_EQ(recordDifference(player), "");
-                event.check(scene);
+                event.check(scene, false);
             }
         }
     }

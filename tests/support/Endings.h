@@ -31,7 +31,8 @@ struct Event {
     /// The touches.
     std::function<void(Player&)> act;
     /// After the next launch has settled, by the server's record: the change was made and paid once, or not at all.
-    std::function<void(Scene&)> check;
+    /// `whole` when nothing ended the app, and the change must have been made.
+    std::function<void(Scene&, bool whole)> check;
 };
 
 /// Whatever ends the app, at whatever instant of the event and of the answers that follow it, the next launch finds
