@@ -1,6 +1,7 @@
 #include "harness/ScratchFolder.h"
 #include "platform/FileStore.h"
 #include "platform/Files.h"
+#include "platform/Outgoing.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -66,6 +67,42 @@ TEST_F(StoreFile, IsWrittenLaterWhenWritingFailed) {
     fs::create_directory(folder);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(stored("key").text(), "precious");
+}
+
+/// Notes what is posted, and answers it when told.
+struct PostingNetwork final : Http {
+    void post(HttpRequest request, std::function<void(const HttpResponse&)> done) override {
+        posted.push_back(request.url);
+        answers.push_back(std::move(done));
+    }
+    std::vector<std::string> posted;
+    std::vector<std::function<void(const HttpResponse&)>> answers;
+};
+
+TEST_F(StoreFile, LetsARequestLeaveOnlyOnceWhatWasSetWithItIsKept) {
+    PostingNetwork network;
+    Outgoing outgoing(store, network);
+    store.open("game");
+    store.set("letter", "first");
+    outgoing.post({"first"}, [this, &outgoing](const HttpResponse&) {
+        store.set("letter", "answered");
+        outgoing.post({"second"}, [](const HttpResponse&) {});
+    });
+    EXPECT_TRUE(network.posted.empty());
+
+    fs::remove(folder);
+    EXPECT_FALSE(outgoing.settle());
+    EXPECT_TRUE(network.posted.empty()) << "its letter is not on the disk";
+    fs::create_directory(folder);
+    EXPECT_TRUE(outgoing.settle());
+    EXPECT_EQ(stored("letter").text(), "first");
+    EXPECT_THAT(network.posted, testing::ElementsAre("first"));
+
+    // An answer is an event of its own, settled as its handler returns.
+    network.answers.front()({200, "{}"});
+    EXPECT_EQ(stored("letter").text(), "answered");
+    EXPECT_THAT(network.posted, testing::ElementsAre("first", "second"));
+    EXPECT_EQ(outgoing.held(), 0U);
 }
 
 TEST_F(StoreFile, IsSetAsideEachTimeItIsDamaged) {
