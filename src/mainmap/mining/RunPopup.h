@@ -11,8 +11,7 @@ class RunPopup {
 public:
     enum class State { Closed = 1, Ready, Result, Opening };
 
-    /// `runClose` is the run's own close control, which gives way to the pages' controls while a page is up.
-    RunPopup(GameRoot& root, platform::Element& popup, platform::Element& runClose, const MiningRun& run);
+    RunPopup(GameRoot& root, platform::Element& popup, const MiningRun& run);
     RunPopup(const RunPopup&) = delete;
     RunPopup& operator=(const RunPopup&) = delete;
 
@@ -35,7 +34,6 @@ private:
 
     GameRoot& root_;
     platform::Element& popup_;
-    platform::Element& runClose_;
     const MiningRun& run_;
     ItemOffers offers_;
     ResultPage result_;
