@@ -6,9 +6,9 @@
 
 namespace game {
 
-RunPopup::RunPopup(GameRoot& root, platform::Element& popup, const MiningRun& run)
-    : root_(root), popup_(popup), run_(run), offers_(root, popup.at("mc_minereadyitemclip"), ItemGroup::Mine),
-      result_(root, popup) {
+RunPopup::RunPopup(GameRoot& root, platform::Element& popup, platform::Element& cart, const MiningRun& run)
+    : root_(root), popup_(popup), cart_(cart), run_(run),
+      offers_(root, popup.at("mc_minereadyitemclip"), ItemGroup::Mine), result_(root, popup) {
     onPoppedIn(popup_.at("mc_popupeffect"), [this] { showPage(); });
     popup_.at("btn_go").onPress([this] { btnGo(); });
     popup_.at("btn_x").onTap([this] {
@@ -35,6 +35,7 @@ void RunPopup::open(State page) {
 
 void RunPopup::show(State state) {
     popup_.gotoAndStop(static_cast<int>(state));
+    cart_.setVisible(state == State::Closed);
     root_.screens.popupsChanged();
 }
 
