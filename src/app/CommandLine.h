@@ -18,7 +18,10 @@ public:
         add_option("--server", server_, "The game server; without one, a server inside the program is used")
             ->type_name("URL");
         add_option("--store", storeFolder, "The folder for this device's data")->type_name("DIR");
-        add_option("--lang", language, "The device's language, such as ko or en")->type_name("CODE");
+        add_option("--lang", language,
+                   "The device's language, such as ko or en, until the store keeps a language of its own: from the "
+                   "account's creation on, the stored one wins and only the options change it")
+            ->type_name("CODE");
         add_option("--settings", settingsFile_, "Overrules members of assets/settings.json")->type_name("FILE");
         add_option("--server-config", serverConfigFile_, "Coupons and the event of the server inside the program")
             ->type_name("FILE")

@@ -59,7 +59,10 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--listen", address, "Where to listen; port 0 picks a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
-    commandLine.add_option("--config", configFile, "Coupons and the event, as JSON")->type_name("FILE");
+    commandLine
+        .add_option("--config", configFile,
+                    "Coupons and the event, as JSON, such as a copy of assets/server-config.example.json")
+        ->type_name("FILE");
     commandLine.add_option("--residents", options.residents, "How many stand-in players live on the server")
         ->check(CLI::Range(0, backend::maxResidentCount));
     CLI11_PARSE(commandLine, argc, argv);

@@ -20,6 +20,7 @@ CostumeScreen::CostumeScreen(GameRoot& owner)
     : Screen(owner, "costume-screen"),
       needs_(owner, clip(),
              {.rows = 3, .effectStem = "mc_effect", .origin = Origin::Costume, .shortageSound = Effect::BuyPiece}) {
+    setClose(at("btn_x15"));
     at("btn_x15").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

@@ -38,6 +38,7 @@ LevelOverlay::LevelOverlay(GameRoot& owner)
     : Screen(owner, "level-overlay"), opening_(at("mc_levelpopupeffect")), list_(at("mc_styleclip")),
       cursor_(at("mc_achivecursor")), drag_(list_, listLimits, tapDistance) {
     onPoppedIn(opening_, [this] { levelInitSet(); });
+    setClose(at("btn_x12"));
     at("btn_x12").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

@@ -22,6 +22,7 @@ ScreenId wayBack(Origin origin) {
 ShopScreen::ShopScreen(GameRoot& owner)
     : Screen(owner, "shop-screen"), packages_(at("mc_goldclip")), items_(at("mc_itemclip")),
       shelves_(items_, shelfLimits) {
+    setClose(at("btn_x10"));
     at("btn_x10").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

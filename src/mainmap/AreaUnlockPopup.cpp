@@ -44,6 +44,11 @@ void AreaUnlockPopup::open(int area) {
     show(State::Opening);
 }
 
+void AreaUnlockPopup::show(State state) {
+    popup_.gotoAndStop(static_cast<int>(state));
+    root_.screens.popupsChanged();
+}
+
 void AreaUnlockPopup::showPage() {
     show(State::Page);
     popup_.at("mc_area").gotoAndStop(area_);

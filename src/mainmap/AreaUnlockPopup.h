@@ -28,7 +28,7 @@ public:
     void unlockConfirmed();
 
 private:
-    void show(State state) { popup_.gotoAndStop(static_cast<int>(state)); }
+    void show(State state);
     void showPage();
     void btnUnlock();
     void openArea();

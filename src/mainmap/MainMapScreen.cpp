@@ -28,6 +28,7 @@ MainMapScreen::MainMapScreen(GameRoot& owner)
         });
     }
     map_.at("mc_adclip").onPress([this] { root.adverts.btnMapAd(); });
+    addPopupClose(map_.at("mc_complete.btn_x"));
 }
 
 void MainMapScreen::open() {

@@ -29,6 +29,8 @@ MineAreaScreen::MineAreaScreen(GameRoot& owner)
         list_.onTap(tile(area), [this, area] { mcMineareaProc(area); });
     }
     list_.onTap(strip_.at("btn_unlock"), [this] { btnUnlock(); });
+    addPopupClose(at("mc_mineunlockpupup.btn_x"));
+    setClose(at("btn_x2"));
     at("btn_x2").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

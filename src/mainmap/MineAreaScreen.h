@@ -17,6 +17,7 @@ public:
     void back() override;
     void saved(const Saved& save) override;
     void countdownChanged(const CountdownTick& tick) override;
+    bool popupShows() const override { return unlockPopup_.state() != AreaUnlockPopup::State::Closed; }
 
 private:
     /// The states of an area's start button.

@@ -39,12 +39,14 @@ constexpr auto cueSounds = std::to_array<CueSound>({
 
 MiningScreen::MiningScreen(GameRoot& owner)
     : Screen(owner, "mining-screen"), field_(clip(), root.device.random), cart_(clip()), gauges_(clip()),
-      popup_(root, at("mc_minereadyclip"), at("btn_x3"), run_), message_(at("mc_textmessage")),
+      popup_(root, at("mc_minereadyclip"), at("mc_char"), run_), message_(at("mc_textmessage")),
       frames_(root.device.stage.scheduler(), feeding(&MiningRun::step)),
       gameTimeTimer_(root.device.stage.scheduler(), std::chrono::seconds(1), feeding(&MiningRun::secondPassed)) {
     at("btn_touch").onPress(feeding(&MiningRun::btnDown));
     at("btn_touch").onRelease(feeding(&MiningRun::btnUP));
     at("btn_blank_item1").onPress(feeding(&MiningRun::useDynamite));
+    addPopupClose(at("mc_minereadyclip.btn_x"));
+    setClose(at("btn_x3"));
     at("btn_x3").onPress([this] { btnX3(); });
 }
 
@@ -63,6 +65,10 @@ void MiningScreen::close() {
     present();
     message_.hide();
     popup_.close();
+}
+
+bool MiningScreen::popupShows() const {
+    return popup_.state() != RunPopup::State::Closed;
 }
 
 void MiningScreen::back() {
@@ -164,6 +170,8 @@ void MiningScreen::creditPrize(const Prize& prize) {
 
 void MiningScreen::showResult() {
     gameTimeTimer_.stop();
+    // As over the ready page; the clock would otherwise peek out past the result page's corner.
+    gauges_.hideProgress();
     root.popups.messageMCClose();
     popup_.open(RunPopup::State::Result);
     if (root.flags.isTutorialModeNum) {

@@ -20,6 +20,7 @@ public:
     void open() override;
     void close() override;
     void back() override;
+    bool popupShows() const override;
     Track track() const override { return run_.running() ? Track::MiningRun : Track::None; }
     void saved(const Saved& save) override;
     void purchaseEnded() override { popup_.mineItemInfoSet(); }

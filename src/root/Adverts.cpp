@@ -32,14 +32,24 @@ void Adverts::start() {
 void Adverts::bannerShow() {
     if (root_.store.bannerClickCountNum < bannerClickCountMaxNum && !root_.flags.isTutorialModeNum) {
         isBannerViewNum_ = true;
-        root_.device.ads.show(AdFormat::Banner);
+        placeBanner();
     }
 }
 
 void Adverts::bannerHide() {
     if (std::exchange(isBannerViewNum_, false)) {
+        placeBanner();
+    }
+}
+
+void Adverts::placeBanner() {
+    const bool shows = isBannerViewNum_ && !root_.screens.popupShows();
+    if (shows) {
+        root_.device.ads.show(AdFormat::Banner);
+    } else if (bannerShown_) {
         root_.device.ads.hideBanner();
     }
+    bannerShown_ = shows;
 }
 
 void Adverts::adVerCheck() {

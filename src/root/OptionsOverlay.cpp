@@ -13,6 +13,7 @@ OptionsOverlay::OptionsOverlay(GameRoot& owner) : Screen(owner, "options-overlay
         clip().gotoAndStop("open");
         optionInitSet();
     });
+    setClose(at("btn_x13"));
     at("btn_x13").onTap([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

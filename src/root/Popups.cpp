@@ -36,6 +36,7 @@ void Popups::messageMCOpen(PopupKind kind) {
     const std::string& label = messageMC_->blueprint().special(stateOf(kind))->label;
     onPoppedIn(messageMC_->at("mc_" + label + "effect"), [this, kind] { turnInto(kind); });
     messageMC_->gotoAndStop("ready" + label);
+    root_.screens.popupsChanged();
 }
 
 void Popups::messageMCClose() {
@@ -50,6 +51,7 @@ void Popups::messageMCClose() {
     if (leaving != nullptr) {
         leaving->leave();
     }
+    root_.screens.popupsChanged();
 }
 
 void Popups::turnInto(PopupKind kind) {
@@ -60,6 +62,7 @@ void Popups::turnInto(PopupKind kind) {
         messageMCClose();
         isMessageFrame_ = kind;
         holder_.attach(*messageMC_);
+        root_.screens.popupsChanged();
     }
     messageMC_->gotoAndStop(stateOf(kind));
     payIfLevelUp(kind);

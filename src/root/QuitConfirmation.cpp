@@ -23,10 +23,12 @@ void QuitConfirmation::gameendMCOpen() {
     if (clip().state() != questionState && isResting(at("mc_effect"))) {
         playEffect(at("mc_effect"));
     }
+    root.screens.popupsChanged();
 }
 
 void QuitConfirmation::gameendMCClose() {
     clip().detach();
+    root.screens.popupsChanged();
 }
 
 } // namespace game

@@ -12,4 +12,20 @@ void Screen::back() {
     }
 }
 
+void Screen::showClose() {
+    if (close_ != nullptr) {
+        close_->setVisible(closeOffered_ && !root.screens.popupShows());
+    }
+    const bool overlaid = root.popups.isOpen() || root.quit.isOpen();
+    for (platform::Element* control : popupCloses_) {
+        // A dialog keeps its close control in a group of its own, and leaves the control itself to its popup.
+        control->parent()->setVisible(!overlaid);
+    }
+}
+
+void Screen::offerClose(bool offered) {
+    closeOffered_ = offered;
+    showClose();
+}
+
 } // namespace game

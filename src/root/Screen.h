@@ -5,6 +5,8 @@
 #include "root/View.h"
 #include "server/RecordSaves.h"
 
+#include <vector>
+
 namespace game {
 
 /// A full screen or an overlay. Each is created once, after the record has loaded, and kept for the whole run: wire
@@ -33,8 +35,27 @@ public:
     /// Also true of the main map under an overlay.
     bool onShow() const { return clip().attached(); }
 
+    /// Whether a popup of the screen's own lies over it, such as a page of the vault.
+    virtual bool popupShows() const { return false; }
+    /// One close control shows at a time, the frontmost one: the screen's own shows while the screen offers it and no
+    /// popup lies over the screen, and those of its popups while neither the popup object nor the quit question does.
+    void showClose();
+
 protected:
     using View::View;
+
+    /// The screen's own close control, offered from the start.
+    void setClose(platform::Element& control) { close_ = &control; }
+    void offerClose(bool offered);
+    /// Whether the screen offers its close control, even while a popup hides it.
+    bool closeOffered() const { return closeOffered_; }
+    /// The close control of a dialog of the screen's own, such as a page of the vault.
+    void addPopupClose(platform::Element& control) { popupCloses_.push_back(&control); }
+
+private:
+    platform::Element* close_ = nullptr;
+    std::vector<platform::Element*> popupCloses_;
+    bool closeOffered_ = true;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "root/GameRoot.h"
 #include "root/Screen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -59,9 +60,23 @@ std::vector<Screen*> Screens::attached() const {
     return open;
 }
 
+bool Screens::popupShows() const {
+    const std::vector<Screen*> open = attached();
+    return root_.popups.isOpen() || root_.quit.isOpen() ||
+           std::ranges::any_of(open, [](const Screen* shown) { return shown->popupShows(); });
+}
+
+void Screens::popupsChanged() {
+    for (Screen* shown : attached()) {
+        shown->showClose();
+    }
+    root_.adverts.popupsChanged();
+}
+
 void Screens::attach(Holder layer, ScreenId id) {
     holder(layer).attach(screen(id).clip());
     screen(id).open();
+    screen(id).showClose();
 }
 
 void Screens::detach(ScreenId& shown) {

@@ -76,6 +76,11 @@ public:
     /// The full screen and the overlay, as far as they are open.
     std::vector<Screen*> attached() const;
 
+    /// Whether a popup lies over the screens: the popup object, the quit question or a popup of an open screen.
+    bool popupShows() const;
+    /// A popup has opened or closed. The screens' close controls and the banner give way to it.
+    void popupsChanged();
+
     /// An answer for a visit that is over still changes the record, but shows nothing. Note the visit when sending
     /// and ask when the answer comes, or wrap what is to be shown in `duringThisVisit`.
     VisitId thisVisit() const { return VisitId{visits_}; }

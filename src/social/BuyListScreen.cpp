@@ -20,6 +20,7 @@ void showEntry(platform::Element& box, const BuyListEntry& entry) {
 } // namespace
 
 BuyListScreen::BuyListScreen(GameRoot& owner) : FetchedScreen(owner, "buy-list-screen") {
+    setClose(at("btn_x8"));
     at("btn_x8").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

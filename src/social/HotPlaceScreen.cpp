@@ -31,6 +31,7 @@ HotPlaceScreen::HotPlaceScreen(GameRoot& owner)
             }
         });
     }
+    setClose(at("btn_x14"));
     at("btn_x14").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

@@ -46,6 +46,7 @@ MissionScreen::MissionScreen(GameRoot& owner)
         missionAllClearProc(root);
         replaceSet();
     });
+    setClose(at("btn_x9"));
     at("btn_x9").onTap([this] {
         if (!isMove_) {
             root.sound.gameEffectSound(Effect::Close);

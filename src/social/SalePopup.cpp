@@ -41,6 +41,7 @@ void SalePopup::back() {
 void SalePopup::goTo(State state) {
     registerPage_.leave();
     clip_.gotoAndStop(static_cast<int>(state));
+    root_.screens.popupsChanged();
 }
 
 void SalePopup::open(State opening, int box) {

@@ -33,6 +33,9 @@ SaleStandScreen::SaleStandScreen(GameRoot& owner)
              {.sell = [this](int number, const SaleSlot& offer) { sell(number, offer); },
               .withdraw = [this](int number) { withdraw(number); }}),
       message_(at("mc_textmessage")), lateMessage_(at("mc_textmessage2")) {
+    addPopupClose(at("mc_jewelsalepopup.btn_sx"));
+    addPopupClose(at("mc_jewelsalepopup.btn_cx"));
+    setClose(at("btn_x7"));
     at("btn_x7").onPress([this] {
         if (!isTouch_) {
             root.sound.gameEffectSound(Effect::Close);

@@ -17,6 +17,7 @@ public:
     void close() override;
     void back() override;
     void saved(const Saved& /*save*/) override { showHoldings(); }
+    bool popupShows() const override { return popup_.isOpen(); }
 
     SalePopup& popup() { return popup_; }
     /// The tutorial's purchase of the first box, which needs no Gold, no room and no server.

@@ -28,8 +28,9 @@ void offerBox(platform::Element& box, bool offered) {
 
 } // namespace
 
-LootMode::LootMode(GameRoot& root, platform::Element& page, VaultShelves& shelves, platform::Element& closeButton)
-    : root_(root), page_(page), shelves_(shelves), closeButton_(closeButton), message_(page.at("mc_textmessage")) {
+LootMode::LootMode(GameRoot& root, platform::Element& page, VaultShelves& shelves, std::function<void()> offerClose)
+    : root_(root), page_(page), shelves_(shelves), offerClose_(std::move(offerClose)),
+      message_(page.at("mc_textmessage")) {
     for (int kind = 1; kind <= tables::jewelMachineMaxNum; ++kind) {
         platform::Element& marker = shelves_.marker(kind);
         marker.onPress([this, kind] { mcJewelOkProc(kind); });

@@ -5,13 +5,16 @@
 #include "vault/Steal.h"
 #include "vault/VaultShelves.h"
 
+#include <functional>
+
 namespace game {
 
 /// Picking loot in a cracked vault: three jewels from its shelves and random boxes, and now and then a special box.
 /// Nothing is credited before the thief leaves.
 class LootMode {
 public:
-    LootMode(GameRoot& root, platform::Element& page, VaultShelves& shelves, platform::Element& closeButton);
+    /// `offerClose` offers the vault's close control, which is hidden until the thief may leave.
+    LootMode(GameRoot& root, platform::Element& page, VaultShelves& shelves, std::function<void()> offerClose);
     LootMode(const LootMode&) = delete;
     LootMode& operator=(const LootMode&) = delete;
 
@@ -21,7 +24,7 @@ public:
 
     /// The tutorial's pick, with its sound: the jewel is credited at once.
     void takePracticeJewel(int kind);
-    void showCloseButton() { closeButton_.setVisible(true); }
+    void showCloseButton() { offerClose_(); }
 
 private:
     bool findsSpecialBox() const;
@@ -44,7 +47,7 @@ private:
     GameRoot& root_;
     platform::Element& page_;
     VaultShelves& shelves_;
-    platform::Element& closeButton_;
+    std::function<void()> offerClose_;
     TextMessageClip message_;
 
     Loot loot_;

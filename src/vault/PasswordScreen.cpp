@@ -30,6 +30,7 @@ PasswordScreen::PasswordScreen(GameRoot& owner)
             btnOpen();
         }
     });
+    setClose(at("btn_x6"));
     at("btn_x6").onTap([this] {
         if (isMove_) {
             root.sound.gameEffectSound(Effect::RunAway);

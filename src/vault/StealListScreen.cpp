@@ -36,6 +36,7 @@ void pinUp(platform::Element& poster, const StealCandidate& player) {
 
 StealListScreen::StealListScreen(GameRoot& owner)
     : Screen(owner, "steal-list-screen"), offers_(owner, clip(), ItemGroup::Vault) {
+    setClose(at("btn_x5"));
     at("btn_x5").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         back();

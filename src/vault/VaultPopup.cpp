@@ -59,7 +59,12 @@ void VaultPopup::wirePage(Page page, std::string_view label, void (VaultPopup::*
 }
 
 void VaultPopup::open(Page page) {
-    clip_.gotoAndStop(static_cast<int>(page) + pageCount);
+    goTo(static_cast<int>(page) + pageCount);
+}
+
+void VaultPopup::goTo(int state) {
+    clip_.gotoAndStop(state);
+    root_.screens.popupsChanged();
 }
 
 void VaultPopup::showDailyBonus(const DailyBonus& bonus) {

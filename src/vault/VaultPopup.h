@@ -18,6 +18,8 @@ public:
     VaultPopup& operator=(const VaultPopup&) = delete;
 
     void open(Page page);
+    /// A page, or its opening, shows.
+    bool isOpen() const { return !shows(Page::None); }
     void showDailyBonus(const DailyBonus& bonus);
     /// The Back key closes the daily bonus and the password change; false when neither shows.
     bool back();
@@ -26,7 +28,8 @@ public:
 
 private:
     bool shows(Page page) const { return clip_.state() == static_cast<int>(page); }
-    void close() { clip_.gotoAndStop(static_cast<int>(Page::None)); }
+    void close() { goTo(static_cast<int>(Page::None)); }
+    void goTo(int state);
     void wirePage(Page page, std::string_view label, void (VaultPopup::*enter)());
     int passwordLength() const;
 

@@ -23,7 +23,11 @@ bool atTopLevel(const PlayerRecord& record) {
 
 VaultScreen::VaultScreen(GameRoot& owner)
     : Screen(owner, "vault-screen"), ownVault_(at("mc_ownvault")), shelves_(owner, at("mc_vaultviewclip")),
-      popup_(owner, at("mc_vaultpopup")), loot_(owner, at("mc_crackedvault"), shelves_, at("btn_x4")) {
+      popup_(owner, at("mc_vaultpopup")), loot_(owner, at("mc_crackedvault"), shelves_, [this] { offerClose(true); }) {
+    for (const char* close : {"mc_vaultdailybonus.btn_dx", "mc_passwordchange.btn_px", "mc_vaultupgrade.btn_ux"}) {
+        addPopupClose(at("mc_vaultpopup").at(close));
+    }
+    setClose(at("btn_x4"));
     at("btn_x4").onPress([this] {
         root.sound.gameEffectSound(Effect::Close);
         leave();
@@ -40,6 +44,10 @@ VaultScreen::VaultScreen(GameRoot& owner)
     });
 }
 
+bool VaultScreen::popupShows() const {
+    return !looting() && popup_.isOpen();
+}
+
 bool VaultScreen::looting() const {
     return root.flags.isOpenSafeOKNum;
 }
@@ -47,9 +55,10 @@ bool VaultScreen::looting() const {
 void VaultScreen::open() {
     at("mc_mode").gotoAndStop(looting() ? 2 : 1);
     at("mc_crackedvault").setVisible(looting());
-    for (platform::Element* own : {&ownVault_, &at("mc_vaultpopup"), &at("btn_x4")}) {
+    for (platform::Element* own : {&ownVault_, &at("mc_vaultpopup")}) {
         own->setVisible(!looting());
     }
+    offerClose(!looting());
     shelves_.arm();
     if (looting()) {
         loot_.begin();
@@ -71,7 +80,8 @@ void VaultScreen::close() {
 
 void VaultScreen::back() {
     const bool closedPage = !looting() && popup_.back();
-    if (!closedPage && at("btn_x4").visible()) {
+    // Under a page the close control gives way to the page's, yet the Back key still leaves through it.
+    if (!closedPage && closeOffered()) {
         leave();
     }
 }

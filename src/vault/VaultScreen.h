@@ -16,6 +16,7 @@ public:
     void close() override;
     void back() override;
     void saved(const Saved& save) override;
+    bool popupShows() const override;
 
     /// Draws a tab of the own vault.
     void vaultJewelMaterialGemSet(VaultTab tab);

@@ -97,7 +97,12 @@ TEST_F(Costumes, AreWornWhereverTheMinerAppears) {
     ann.tapWhenReady("btn_menu2");
     ann.waitFor("mc_minearea1");
     EXPECT_EQ(dressed("mc_char"), "c3g2") << "on the mine-area map";
-    visit("mc_minearea1", "btn_go", "mc_char");
+    ann.tapWhenReady("mc_minearea1");
+    ann.tapWhenReady("btn_go");
+    EXPECT_EQ(dressed("mc_char"), "c3g2") << "in a mining run";
+    ann.back();
+    ann.tapWhenReady("btn_yes6");
+    ann.waitFor("mc_minearea1");
     ann.back();
 
     ann.tapWhenReady("btn_menu4");

@@ -34,7 +34,9 @@ TEST_F(MineAreas, ACoolingAreaCostsOneCashUntilItsTimeIsUp) {
     ann.drag({100, 200}, {94, 200});
     EXPECT_EQ(ann.state("mc_minearea1.btn_start"), 2);
 
-    ann.tap("mc_minearea1");
+    // The price hangs below the button, past the area's own box, and is touched as the button.
+    const platform::Point button = ann.centre("mc_minearea1.btn_start");
+    ann.tap({button.x, button.y + 30});
     ann.tapWhenReady("btn_x");
     EXPECT_EQ(ann.record().cash(), 0);
     ann.tap("mc_minearea1");

@@ -150,14 +150,19 @@ TEST_F(Mining, HeldItemsAreUsedAndAFullVaultTakesOnlyWhatFits) {
     }
 }
 
-TEST_F(Mining, ShowsOneCloseControlAtATime) {
+TEST_F(Mining, ShowsOneCloseControlAtATimeAndNothingOfTheRunAroundThePages) {
     Miner ann(world, 1);
     EXPECT_TRUE(ann.reachable("btn_x"));
     EXPECT_FALSE(ann.shown("btn_x3"));
+    EXPECT_FALSE(ann.shown("mc_char"));
     ann.tap("btn_go");
     EXPECT_TRUE(ann.reachable("btn_x3"));
+    EXPECT_TRUE(ann.shown("mc_char"));
+    EXPECT_TRUE(ann.shown("mc_minegametimerclip"));
     ann.playToResult();
     EXPECT_FALSE(ann.shown("btn_x3"));
+    EXPECT_FALSE(ann.shown("mc_char")) << "over the result";
+    EXPECT_FALSE(ann.shown("mc_minegametimerclip")) << "over the result";
     ann.tap("btn_minego");
     ann.waitFor("mc_minearea1");
     ann.tap("mc_minearea1");
@@ -165,6 +170,7 @@ TEST_F(Mining, ShowsOneCloseControlAtATime) {
     EXPECT_FALSE(ann.shown("btn_x3")) << "while the page pops in";
     ann.waitFor("btn_go");
     EXPECT_FALSE(ann.shown("btn_x3"));
+    EXPECT_FALSE(ann.shown("mc_char")) << "where the last run left the cart";
 }
 
 TEST_F(Mining, AnItemBoughtOnTheReadyPageShowsThere) {

@@ -97,7 +97,7 @@ TEST_F(RegisterPage, TakesNoTouchAndNoJewelsWhileSaving) {
     ann.tap("btn_blank1");
     tapTimes("btn_sale", 2);
     ann.back();
-    ann.tap("btn_x7");
+    EXPECT_FALSE(ann.shown("btn_x7"));
     ann.seconds(1);
     EXPECT_EQ(ann.label("mc_jewelsalepopup"), "saving");
     EXPECT_EQ(ann.record().jewels(1), 20);

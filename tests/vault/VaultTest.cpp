@@ -9,7 +9,7 @@ class Vault : public testing::Test {
 protected:
     static void enter(Player& player) {
         player.tapWhenReady("btn_menu4");
-        player.waitFor("btn_x4");
+        player.waitFor("btn_vaultupgrade");
     }
     static void openPage(Player& player, std::string_view button, std::string_view control) {
         player.tapWhenReady(button);

@@ -6,8 +6,8 @@
 
 namespace game {
 
-RunPopup::RunPopup(GameRoot& root, platform::Element& popup, platform::Element& runClose, const MiningRun& run)
-    : root_(root), popup_(popup), runClose_(runClose), run_(run),
+RunPopup::RunPopup(GameRoot& root, platform::Element& popup, platform::Element& cart, const MiningRun& run)
+    : root_(root), popup_(popup), cart_(cart), run_(run),
       offers_(root, popup.at("mc_minereadyitemclip"), ItemGroup::Mine), result_(root, popup) {
     onPoppedIn(popup_.at("mc_popupeffect"), [this] { showPage(); });
     popup_.at("btn_go").onPress([this] { btnGo(); });
@@ -35,7 +35,8 @@ void RunPopup::open(State page) {
 
 void RunPopup::show(State state) {
     popup_.gotoAndStop(static_cast<int>(state));
-    runClose_.setVisible(state == State::Closed);
+    cart_.setVisible(state == State::Closed);
+    root_.screens.popupsChanged();
 }
 
 void RunPopup::showPage() {

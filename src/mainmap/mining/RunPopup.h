@@ -11,8 +11,8 @@ class RunPopup {
 public:
     enum class State { Closed = 1, Ready, Result, Opening };
 
-    /// `runClose` is the run's own close control, which gives way to the pages' controls while a page is up.
-    RunPopup(GameRoot& root, platform::Element& popup, platform::Element& runClose, const MiningRun& run);
+    /// `cart` is the run's miner, who rests out of sight while a page is up, wherever the last run left him.
+    RunPopup(GameRoot& root, platform::Element& popup, platform::Element& cart, const MiningRun& run);
     RunPopup(const RunPopup&) = delete;
     RunPopup& operator=(const RunPopup&) = delete;
 
@@ -35,7 +35,7 @@ private:
 
     GameRoot& root_;
     platform::Element& popup_;
-    platform::Element& runClose_;
+    platform::Element& cart_;
     const MiningRun& run_;
     ItemOffers offers_;
     ResultPage result_;
