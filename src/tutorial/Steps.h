@@ -45,6 +45,10 @@ enum class Act {
 
 /// The most things that a step's text talks about besides its control.
 inline constexpr std::size_t mostAbout = 6;
+/// The most things beneath that a step leaves in view besides.
+inline constexpr std::size_t mostInView = 3;
+/// The most parts that are lit with each pick of a step's control.
+inline constexpr std::size_t mostLitWith = 2;
 
 /// One step of the tutorial.
 struct Step {
@@ -57,9 +61,20 @@ struct Step {
     /// first empty box of the stand, "{n}" for each of the step's picks, and a trailing "*" for the first member of a
     /// numbered family that shows. Empty when the step has no control of its own.
     std::string_view spot;
+    /// What is lit with each of the control's picks, as paths like `spot`: a jewel's name and count beside its take
+    /// marker.
+    std::array<std::string_view, mostLitWith> litWith{};
     /// Everything else the text talks about, as paths like `spot`. The bubble and its miner keep off all of it, and a
     /// step whose control does not show lights these instead.
     std::array<std::string_view, mostAbout> about{};
+    /// What else the screen beneath shows that the bubble and its miner leave in view, though the text does not talk
+    /// about it: the screen's own hint or miner, or a control beside the lit one.
+    std::array<std::string_view, mostInView> inView{};
+    /// A hint of the screen beneath that says what the text says: the bubble stands over it where it can, and hides it
+    /// whole.
+    std::string_view over;
+    /// The text takes three lines in one of the languages, and the bubble grows to hold them.
+    bool longText = false;
     /// Whether the tutorial's hands point at the controls; not where the controls beneath show a hand of their own.
     bool pointers = true;
     Act act = Act::None;

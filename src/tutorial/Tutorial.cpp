@@ -32,13 +32,29 @@ constexpr Amount practiceBonusCash = 1;
 constexpr auto bubbleColumns = std::to_array<float>({400, 290, 510});
 constexpr auto bubbleRows = std::to_array<float>({404, 78, 320, 160, 240});
 constexpr float bubbleColumnStep = 10;
-/// How much the bubble minds covering each thing: an advert not at all, what the step is about hardly, a pointer a
-/// little.
+/// How much the bubble minds covering each thing: an advert not at all, what the step is about hardly, the lit frame
+/// and what else the step leaves in view less, a pointer a little.
 constexpr float bannerWeight = 100;
 constexpr float litWeight = 10;
+constexpr float frameWeight = 5;
+constexpr float inViewWeight = 5;
 constexpr float pointerWeight = 1;
+/// The bubble stands without its miner only where every place with him covers more than this of what the step is
+/// about: a patch of about 50 by 50 pixels.
+constexpr float minerlessCost = litWeight * 2500;
 /// Where the miner stands from the bubble's centre.
 constexpr float speakerX = 222;
+/// The balloon, and its text above the next button or alone; a long text has three lines and a taller balloon.
+struct BubbleShape {
+    float height;
+    float textY;
+    float textHeight;
+    float nextY;
+};
+constexpr float balloonWidth = 400;
+constexpr float textWidth = 340;
+constexpr auto bubbleShapes = std::to_array<BubbleShape>({{124, -24, 66, 34}, {148, -22, 80, 46}});
+constexpr float textAloneInset = 10;
 /// How far the shade and the frame keep from the lit control.
 constexpr float holeMargin = 6;
 constexpr float frameMargin = 10;
@@ -160,6 +176,9 @@ void Tutorial::moveOnFrom(Interval interval) {
 void Tutorial::show(int state) {
     spots_ = {};
     about_ = {};
+    litWith_ = {};
+    inView_ = {};
+    over_ = nullptr;
     picked_ = {};
     checkCount41_ = 0;
     framesShown_ = 0;
@@ -261,7 +280,7 @@ void Tutorial::act(const Step& step, int pick) {
     case Act::OpenPassword: screens.menuProc(ScreenId::Password); break;
     case Act::FirstDigit:
     case Act::SecondDigit: {
-        const char digit = spotPath(step, pick).back();
+        const char digit = expand(step.spot, pick).back();
         screens.password().mcKeyProc(digit - '0');
         break;
     }
@@ -283,8 +302,8 @@ void Tutorial::act(const Step& step, int pick) {
     }
 }
 
-std::string Tutorial::spotPath(const Step& step, int pick) const {
-    std::string path(step.spot);
+std::string Tutorial::expand(std::string_view pattern, int pick) const {
+    std::string path(pattern);
     std::string password = root.settings.tutorialPassword;
     password.resize(TargetPassword::shortest, '0');
     replaceAll(path, "{first}", password.substr(0, 1));
@@ -303,7 +322,7 @@ std::string Tutorial::spotPath(const Step& step, int pick) const {
 
 /// The control of a pick as it shows now.
 Element* Tutorial::spot(const Step& step, int pick) {
-    return step.spot.empty() ? nullptr : seekKept(spots_.at(pick - 1), spotPath(step, pick));
+    return step.spot.empty() ? nullptr : seekKept(spots_.at(pick - 1), expand(step.spot, pick));
 }
 
 /// The element at the path as it shows now. One that does not show yet is kept, and looked for again.
@@ -331,40 +350,39 @@ void Tutorial::follow() {
     for (int pick = 1; pick <= mostPicks; ++pick) {
         Element* control = pick <= shown.picks ? spot(shown, pick) : nullptr;
         anyFound |= control != nullptr;
-        const bool shows = control != nullptr && control->onStage() && !control->visibleBounds().empty();
+        const Rect box = control != nullptr && control->onStage() ? control->visibleBounds() : Rect{};
+        const bool shows = !box.empty();
         if (shows) {
-            hole = hole.united(control->visibleBounds());
+            hole = hole.united(box);
+            for (std::size_t part = 0; part < mostLitWith && !shown.litWith.at(part).empty(); ++part) {
+                const Element* beside = seekKept(litWith_.at(pick - 1).at(part), expand(shown.litWith.at(part), pick));
+                if (beside != nullptr && beside->onStage()) {
+                    hole = hole.united(beside->visibleBounds());
+                }
+            }
         }
         Element& blank = at("btn_blank", pick);
         Element& cursor = at("mc_cursor", pick);
         blank.setVisible(blanks && shows && !picked_.at(pick - 1));
         cursor.setVisible(blank.visible() && shown.pointers);
         if (blank.visible()) {
-            const Rect box = control->visibleBounds();
             blank.setPosition({box.x, box.y});
             blank.setSize(box.w, box.h);
         }
         if (cursor.visible()) {
-            avoid.push_back({point(cursor, control->visibleBounds()), pointerWeight});
+            avoid.push_back({point(cursor, box), pointerWeight});
         }
     }
     // What else the text talks about stays in view, and is lit in place of a control that does not show.
-    Rect talkedOf;
-    for (std::size_t index = 0; index < mostAbout && !shown.about.at(index).empty(); ++index) {
-        const Element* thing = seekKept(about_.at(index), shown.about.at(index));
-        if (thing != nullptr && thing->onStage() && !thing->visibleBounds().empty()) {
-            avoid.push_back({thing->visibleBounds(), litWeight});
-            talkedOf = talkedOf.united(thing->visibleBounds());
-        }
-    }
+    const Rect talkedOf = keepInView(shown.about, about_, litWeight, avoid);
+    keepInView(shown.inView, inView_, inViewWeight, avoid);
     if (hole.empty()) {
         hole = talkedOf;
     }
     // A step that can only be pressed where its control is offers its next button when there is no such control.
     at("mc_bubble.btn_next").setVisible(shown.controls != Controls::Blank || (!anyFound && !shown.spot.empty()));
     Element& bubble = at("mc_bubble");
-    bubble.at("txt_exp").setY(at("mc_bubble.btn_next").visible() ? -24 : 0);
-    bubble.at("txt_exp").setSize(340, at("mc_bubble.btn_next").visible() ? 66 : 104);
+    shapeBubble(shown);
     bubble.setVisible(!shown.text.ko.empty() || at("mc_bubble.btn_next").visible());
 
     const Rect lit = hole.empty() ? hole : hole.grown(holeMargin).intersected(platform::stageRect);
@@ -372,12 +390,12 @@ void Tutorial::follow() {
     Element& frame = at("mc_frame");
     frame.setVisible(!lit.empty());
     if (frame.visible()) {
-        const Rect ring = hole.grown(frameMargin);
+        const Rect ring = hole.grown(frameMargin).intersected(platform::stageRect);
         frame.setPosition({ring.x, ring.y});
         frame.setSize(ring.w, ring.h);
         const auto phase = static_cast<float>(framesShown_) / glowPeriod * 2 * std::numbers::pi_v<float>;
         frame.setOpacity(0.8F + 0.2F * std::cos(phase));
-        avoid.push_back({ring, litWeight});
+        avoid.push_back({ring, frameWeight});
     }
     if (const Element* banner = seek(root.device.stage.overlay(), "mc_adbanner", nullptr);
         banner != nullptr && banner->onStage()) {
@@ -385,10 +403,40 @@ void Tutorial::follow() {
     }
     if (bubble.visible()) {
         bubble.setScale(1);
-        placeBubble(avoid, lit);
+        std::optional<Point> over;
+        if (const Element* hint = shown.over.empty() ? nullptr : seekKept(over_, shown.over);
+            hint != nullptr && hint->onStage()) {
+            over = hint->visibleBounds().centre();
+        }
+        placeBubble(avoid, lit, over);
         bubble.setScale(std::cmp_less(framesShown_, popIn.size()) ? popIn.at(framesShown_) : 1);
     }
     ++framesShown_;
+}
+
+Rect Tutorial::keepInView(std::span<const std::string_view> paths, std::span<Element*> kept, float weight,
+                          std::vector<Keepout>& avoid) {
+    Rect together;
+    for (std::size_t index = 0; index < paths.size() && !paths[index].empty(); ++index) {
+        const Element* thing = seekKept(kept[index], paths[index]);
+        const Rect shows = thing != nullptr && thing->onStage() ? thing->visibleBounds() : Rect{};
+        if (!shows.empty()) {
+            avoid.push_back({shows, weight});
+            together = together.united(shows);
+        }
+    }
+    return together;
+}
+
+void Tutorial::shapeBubble(const Step& step) {
+    Element& bubble = at("mc_bubble");
+    const bool next = bubble.at("btn_next").visible();
+    const BubbleShape& shape = bubbleShapes.at(step.longText ? 1 : 0);
+    bubble.at("mc_balloon").setSize(balloonWidth, shape.height);
+    bubble.at("btn_next").setY(shape.nextY);
+    Element& text = bubble.at("txt_exp");
+    text.setY(next ? shape.textY : 0);
+    text.setSize(textWidth, next ? shape.textHeight : shape.height - 2 * textAloneInset);
 }
 
 /// Dims all but the hole; with no hole, all.
@@ -433,62 +481,101 @@ Rect Tutorial::point(Element& cursor, const Rect& target) {
     return {target.x + pointerReach - pointerLength, middle.y - pointerWidth / 2, pointerLength, pointerWidth};
 }
 
-/// At the first of its places where neither it nor its miner covers anything the step is about, or else at the one
-/// that minds least, with the miner on the side nearer the control, pointing its way.
-void Tutorial::placeBubble(const std::vector<Keepout>& avoid, const Rect& lit) {
+/// Over the step's hint, or at the first of its places where neither it nor its miner covers anything the step is
+/// about, or else at the one that minds least. The miner stands on the side nearer the lit control where he can, and
+/// points its way; he steps aside only where every place with him covers much of what the step is about.
+void Tutorial::placeBubble(const std::vector<Keepout>& avoid, const Rect& lit, std::optional<Point> over) {
     Element& bubble = at("mc_bubble");
     Element& speaker = bubble.at("mc_speaker");
     const Point now = bubble.position();
-    // The balloon, and the miner as it stands on either side: on the left it turns to point away when there is a lit
-    // control to point at.
-    const auto minerAt = [&speaker, &lit](bool right) {
-        speaker.setX(right ? speakerX : -speakerX);
-        speaker.setMirrored(!right && !lit.empty());
+    speaker.setVisible(true);
+    speaker.setMirrored(false);
+    const auto minerAt = [&speaker](float x) {
+        speaker.setX(x);
         return speaker.bounds();
     };
-    const std::array<Rect, 2> miners{minerAt(false), minerAt(true)};
+    const std::array<Rect, 2> miners{minerAt(-speakerX), minerAt(speakerX)};
     Rect balloon;
     for (const Element* child : bubble.children()) {
         if (child != &speaker && child->displayed()) {
             balloon = balloon.united(child->bounds());
         }
     }
+    const auto minded = [&avoid](const Rect& area) {
+        float sum = 0;
+        for (const Keepout& each : avoid) {
+            sum += each.weight * overlap(area, each.rect);
+        }
+        return sum;
+    };
+    const auto within = [](const Rect& area) { return area.x >= 0 && area.right() <= platform::stageRect.right(); };
 
+    enum class Side { Left, Right, None };
     Point best = now;
-    bool bestRight = false;
+    Side bestSide = Side::Left;
     float least = -1;
-    const auto consider = [&](float x, float y) {
-        const bool right = !lit.empty() && lit.centre().x > x;
+    const auto consider = [&](float x, float y, Side side) {
         const Rect body = moved(balloon, x - now.x, y - now.y);
-        const Rect figure = moved(miners.at(right ? 1 : 0), x - now.x, y - now.y);
-        if (std::min(body.x, figure.x) < 0 || std::max(body.right(), figure.right()) > platform::stageRect.right()) {
+        Rect figure;
+        if (side != Side::None) {
+            figure = moved(miners.at(side == Side::Right ? 1 : 0), x - now.x, y - now.y);
+        }
+        if (!within(body) || (side != Side::None && !within(figure))) {
             return;
         }
-        float minded = 0;
-        for (const Keepout& each : avoid) {
-            minded += each.weight * (overlap(body, each.rect) + overlap(figure, each.rect));
-        }
-        if (least < 0 || minded < least) {
-            least = minded;
+        const float cost = minded(body) + minded(figure) + (side == Side::None ? minerlessCost : 0);
+        if (least < 0 || cost < least) {
+            least = cost;
             best = {x, y};
-            bestRight = right;
+            bestSide = side;
         }
     };
-    for (const float y : bubbleRows) {
-        for (const float x : bubbleColumns) {
-            consider(x, y);
-        }
-        if (least == 0) {
-            break;
-        }
-    }
-    for (float x = 0; least != 0 && x <= platform::stageRect.right(); x += bubbleColumnStep) {
+    const auto nearer = [&lit](float x) { return !lit.empty() && lit.centre().x > x ? Side::Right : Side::Left; };
+    const auto other = [](Side side) { return side == Side::Right ? Side::Left : Side::Right; };
+    // The usual places first, then anywhere across the stage at those heights; at each, the miner on the nearer side
+    // first, then on either.
+    const auto usual = [&](bool eitherSide) {
         for (const float y : bubbleRows) {
-            consider(x, y);
+            for (const float x : bubbleColumns) {
+                consider(x, y, nearer(x));
+                if (eitherSide) {
+                    consider(x, y, other(nearer(x)));
+                }
+                if (least == 0) {
+                    return;
+                }
+            }
         }
+    };
+    const auto anywhere = [&](const auto& sides) {
+        for (float x = 0; least != 0 && x <= platform::stageRect.right(); x += bubbleColumnStep) {
+            for (const float y : bubbleRows) {
+                for (const Side side : sides(x)) {
+                    consider(x, y, side);
+                }
+            }
+        }
+    };
+    if (over) {
+        consider(over->x, over->y, nearer(over->x));
+        consider(over->x, over->y, other(nearer(over->x)));
     }
+    if (least != 0) {
+        usual(false);
+    }
+    if (least != 0) {
+        usual(true);
+    }
+    anywhere([&](float x) { return std::array{nearer(x)}; });
+    anywhere([&](float x) { return std::array{nearer(x), other(nearer(x))}; });
+    anywhere([](float) { return std::array{Side::None}; });
+
     bubble.setPosition(best);
-    minerAt(bestRight);
+    speaker.setVisible(bestSide != Side::None);
+    const Rect figure = minerAt(bestSide == Side::Right ? speakerX : -speakerX);
+    // He points at the lit control, or else at his words.
+    const float pointsTo = lit.empty() ? best.x : lit.centre().x;
+    speaker.setMirrored(pointsTo < figure.centre().x);
 }
 
 } // namespace game

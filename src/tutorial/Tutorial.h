@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,8 @@ private:
     void follow();
     platform::Element* spot(const Step& step, int pick);
     platform::Element* seekKept(platform::Element*& kept, std::string_view path);
-    std::string spotPath(const Step& step, int pick) const;
+    /// The path with the step's placeholders filled in for that pick.
+    std::string expand(std::string_view path, int pick) const;
     void shade(const platform::Rect& hole);
     platform::Rect point(platform::Element& cursor, const platform::Rect& target);
     /// What the bubble should not cover, and how much it minds.
@@ -55,13 +57,22 @@ private:
         platform::Rect rect;
         float weight;
     };
-    void placeBubble(const std::vector<Keepout>& avoid, const platform::Rect& lit);
+    /// Keeps what the paths name in view, as much as `weight` says, and tells where it all shows.
+    platform::Rect keepInView(std::span<const std::string_view> paths, std::span<platform::Element*> kept, float weight,
+                              std::vector<Keepout>& avoid);
+    /// Gives the balloon room for the step's text.
+    void shapeBubble(const Step& step);
+    /// `over` is where the bubble would stand first, if anywhere.
+    void placeBubble(const std::vector<Keepout>& avoid, const platform::Rect& lit, std::optional<platform::Point> over);
 
     platform::Ticker follower_;
     /// Where each pick's control was last found.
     std::array<platform::Element*, mostPicks> spots_{};
-    /// Where each of the things the step is about was last found.
+    /// Where each of the things the step is about, lights with a pick or leaves in view was last found.
     std::array<platform::Element*, mostAbout> about_{};
+    std::array<std::array<platform::Element*, mostLitWith>, mostPicks> litWith_{};
+    std::array<platform::Element*, mostInView> inView_{};
+    platform::Element* over_ = nullptr;
     std::array<bool, mostPicks> picked_{};
     int checkCount41_ = 0;
     /// Frames since the step showed.

@@ -109,7 +109,7 @@ TEST(NoStranding, AFullStandStillOffersACrate) {
     player.start();
     player.enter("btn_menu7");
     player.followTo(44);
-    EXPECT_EQ(player.element(firstBlank).bounds(), player.element("mc_jewelsalebox1.btn_blank").bounds());
+    EXPECT_EQ(player.element(firstBlank).bounds(), player.element("mc_jewelsalebox1.mc_crate").bounds());
     player.followChapter();
     EXPECT_TRUE(player.root().store.chapterDone(game::Chapter::SaleStand));
 }

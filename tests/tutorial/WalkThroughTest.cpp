@@ -1,12 +1,16 @@
 #include "Newcomer.h"
 
 #include "backend/GameServer.h"
+#include "platform/sdl/TextFit.h"
+#include "platform/sdl/Typeface.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 
+using platform::Element;
 using platform::Rect;
 using support::World;
 using tutorial::Newcomer;
@@ -82,6 +86,134 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.bottom() <= outer.bottom();
 }
 
+/// Every picture, fill and text that shows on the stage, the tutorial's own apart unless asked for.
+void forEachDrawn(const Element& element, const Element* skip, const std::function<void(const Element&)>& each) {
+    using Kind = platform::Blueprint::Kind;
+    if (!element.displayed() || &element == skip) {
+        return;
+    }
+    const Kind kind = element.blueprint().kind;
+    if (kind == Kind::Picture || kind == Kind::Fill || (kind == Kind::Text && !element.text().empty())) {
+        each(element);
+    }
+    for (const Element* child : element.children()) {
+        forEachDrawn(*child, skip, each);
+    }
+}
+
+/// Where a text's letters lie.
+Rect inkOf(const Element& text, platform::sdl::Typeface& typeface) {
+    using Align = platform::TextStyle::Align;
+    const Rect box = text.bounds();
+    const platform::TextStyle& style = text.blueprint().style;
+    const auto fit = platform::sdl::fitText(typeface, {.text = text.text(), .style = style}, box.w, box.h);
+    float width = 0;
+    for (const std::u32string& line : fit.lines) {
+        width = std::max(width, typeface.width(line) * fit.size);
+    }
+    const auto start = [](float from, float room, float used, Align align) {
+        return align == Align::Start ? from : align == Align::End ? from + room - used : from + (room - used) / 2;
+    };
+    return {start(box.x, box.w, width, style.align), start(box.y, box.h, fit.height(), style.verticalAlign), width,
+            fit.height()};
+}
+
+bool isPointer(const Element& element) {
+    const platform::Picture* picture = element.blueprint().pictureIn(element.state());
+    return picture != nullptr && picture->file.ends_with("kit/pointer.svg");
+}
+
+/// What the frame lights, the bubble, its miner and the hands, as a player sees them at one step.
+void checkStep(Newcomer& player, int step, platform::sdl::Typeface& typeface) {
+    const Element& tutorial = player.root().tutorial.clip();
+    Element& stage = player.stage().root();
+    const bool lights = player.shown("mc_tutoloadclip.mc_frame");
+    const Rect frame = lights ? player.element("mc_tutoloadclip.mc_frame").bounds() : Rect{};
+    if (lights) {
+        EXPECT_TRUE(within(frame, platform::stageRect)) << "the frame lies on the stage";
+        std::vector<const Element*> drawn;
+        forEachDrawn(stage, &tutorial, [&](const Element& each) { drawn.push_back(&each); });
+        // What the frame lights is drawn about the middle of it. The frame keeps close to that, so that the hand
+        // points at the control and not at a touch area that reaches past it.
+        const Rect hole = frame.grown(-10);
+        Rect lit;
+        for (const Element* each : drawn) {
+            if (const Rect box = each->visibleBounds(); hole.contains(box.centre())) {
+                lit = lit.united(box);
+            }
+        }
+        EXPECT_TRUE(within(frame, lit.grown(40))) << "the frame reaches past what it lights";
+        // Words that show are either in the frame or out of it.
+        for (auto text = drawn.begin(); text != drawn.end(); ++text) {
+            if ((*text)->blueprint().kind != platform::Blueprint::Kind::Text) {
+                continue;
+            }
+            const Rect ink = inkOf(**text, typeface).intersected((*text)->visibleBounds());
+            // A popup's dimmer drawn after them hides them.
+            const bool hidden = std::any_of(text + 1, drawn.end(), [&ink](const Element* above) {
+                return above->blueprint().kind == platform::Blueprint::Kind::Fill &&
+                       above->blueprint().colour.a >= 128 && within(ink, above->bounds());
+            });
+            const Rect inside = ink.intersected(frame);
+            EXPECT_FALSE(!hidden && inside.w > 6 && inside.h > 6 && !within(ink, frame))
+                << '"' << (*text)->text() << "\" is cut by the frame";
+        }
+    }
+
+    // One hand for each control, whether the tutorial's or the control's own.
+    std::vector<Rect> pressed;
+    for (int blank = 1; blank <= 3; ++blank) {
+        const std::string path = "mc_tutoloadclip.btn_blank" + std::to_string(blank);
+        if (player.shown(path)) {
+            pressed.push_back(player.element(path).bounds());
+        }
+    }
+    for (const Rect& control : pressed) {
+        int hands = 0;
+        forEachDrawn(stage, nullptr, [&](const Element& each) {
+            hands += isPointer(each) && each.visibleBounds().overlaps(control.grown(8)) ? 1 : 0;
+        });
+        EXPECT_LE(hands, 1) << "hands point at one control";
+    }
+
+    if (!player.shown("mc_tutoloadclip.mc_bubble")) {
+        return;
+    }
+    const Rect balloon = player.element("mc_tutoloadclip.mc_balloon").bounds();
+    std::vector<Rect> bubble{balloon};
+    if (player.shown("mc_tutoloadclip.mc_speaker")) {
+        bubble.push_back(player.element("mc_tutoloadclip.mc_speaker").bounds());
+    }
+    std::vector<Rect> named = pressed;
+    const game::Step& shown = game::stepOf(step);
+    for (const auto& paths :
+         {std::span<const std::string_view>(shown.about), std::span<const std::string_view>(shown.inView)}) {
+        for (const std::string_view path : paths) {
+            if (!path.empty() && player.shown(path)) {
+                named.push_back(player.element(path).visibleBounds());
+            }
+        }
+    }
+    for (const Rect& part : bubble) {
+        for (const Rect& thing : named) {
+            EXPECT_FALSE(part.overlaps(thing.grown(-4))) << "the bubble covers what the step names";
+        }
+    }
+    EXPECT_FALSE(lights && balloon.overlaps(frame.grown(-4))) << "the balloon lies over what is lit";
+
+    // The words keep off the balloon's edge and the next button, at their full size.
+    const Element& words = player.element("mc_tutoloadclip.txt_exp");
+    const Rect box = words.bounds();
+    const auto fit =
+        platform::sdl::fitText(typeface, {.text = words.text(), .style = words.blueprint().style}, box.w, box.h);
+    const float top = box.centre().y - fit.height() / 2;
+    EXPECT_GE(top - balloon.y, 12) << "the words sit against the balloon's upper edge";
+    if (player.shown("mc_tutoloadclip.btn_next")) {
+        EXPECT_LE(top + fit.height(), player.element("mc_tutoloadclip.btn_next").bounds().y - 4)
+            << "the words run into the next button";
+    }
+}
+
 /// What some steps talk about: lit, and with more that the bubble and its miner must leave in view.
 struct Topic {
     int step;
@@ -89,7 +221,7 @@ struct Topic {
     std::vector<const char*> alsoInView;
 };
 const std::vector<Topic> topics{
-    {6, {"mc_unlockbubble", "mc_minearea2"}, {}},
+    {6, {"mc_unlockbubble"}, {"mc_minearea2", "btn_unlock", "txt_mineguide"}},
     {12, {"btn_craftgo", "btn_minego"}, {}},
     {19, {"mc_upgradeprice1", "mc_subpopup1_1", "mc_subpopup1_2", "mc_subpopup1_3", "mc_subpopup1_4"}, {}},
     {20, {"btn_x1"}, {"btn_mbuy1_1", "btn_mbuy1_2", "btn_mbuy1_3", "btn_mbuy1_4"}},
@@ -101,12 +233,14 @@ const std::vector<Topic> topics{
 };
 
 TEST(WalkThrough, EveryStepLightsWhatItTalksAboutAndKeepsItsBubbleOffIt) {
+    platform::sdl::Typeface typeface;
     for (const char* language : support::languages) {
         SCOPED_TRACE(language);
         World world({.residents = backend::usualResidentCount});
         Newcomer player(world, support::EmptyDevice{language});
         player.atEachStep = [&](int step) {
             SCOPED_TRACE("step " + std::to_string(step));
+            checkStep(player, step, typeface);
             if (!player.shown("mc_tutoloadclip.mc_bubble")) {
                 return;
             }
