@@ -121,7 +121,6 @@ public:
         endingAction_ = std::uniform_int_distribution(run.actions / 5, run.actions - 1)(ending);
         if (run.weather == Weather::Killed && ending() % 2 == 0) {
             atAWrite_ = Write{.after = std::uniform_int_distribution(1, 12)(ending),
-                              .kept = ending() % 2 == 0,
                               .passing = std::uniform_int_distribution(0, 2)(ending)};
         }
     }
@@ -204,11 +203,10 @@ private:
     int roll(int below) { return std::uniform_int_distribution(0, below - 1)(random_); }
 
     /// Plays on to the instant of the app's end: past a random action, either between two display frames while a
-    /// request that changes the record is under way, or, for a killed app, at a random write of the device's store,
-    /// within whatever event makes it; or at the end of the run. At a write, the device is switched off just before
-    /// or just after it is kept, and perhaps a request or two of the event leave before the rest are lost. The
-    /// reference stops after the last write that the run keeps, where the player puts the phone down. From there the
-    /// server's clock stands, so that the residents do the same in the run and in its reference; the news of who
+    /// request that changes the record is under way, or, for a killed app, just after a random write of the device's
+    /// store is kept, within whatever event makes it, when none, one or two of the event's requests have left. The
+    /// reference stops at the same write, where the player puts the phone down. Or at the end of the run. From there
+    /// the server's clock stands, so that the residents do the same in the run and in its reference; the news of who
     /// called on the player is taken now, since both launch once more.
     void playToTheInstant(bool reference) {
         struct Instant {};
@@ -249,16 +247,17 @@ private:
         }
     }
 
+    // An app switched off just before a write is kept has lived on since the write before, while the reference would
+    // stop there: the two would part in what the residents do in that time. `EveryInstant` tries those instants.
     void endAtAWrite(bool reference) {
         support::DeviceStore& store = player_->store();
         const int write = store.writes() + atAWrite_->after;
         if (reference) {
-            store.watchWrite(atAWrite_->kept ? write : write - 1, [this] { stopped_ = true; });
+            store.watchWrite(write, [this] { stopped_ = true; });
             return;
         }
-        // Requests leave only once their write is kept.
-        store.switchOffAt(write, atAWrite_->kept, [this] {
-            player_->network().switchOff(atAWrite_->kept ? atAWrite_->passing : 0);
+        store.switchOffAt(write, true, [this] {
+            player_->network().switchOff(atAWrite_->passing);
             stopped_ = true;
         });
     }
@@ -519,10 +518,9 @@ private:
         return differences.str();
     }
 
-    /// Where a killed app ends within an event: at the write so many after the ending action begins.
+    /// Where a killed app ends within an event: just after the write so many after the ending action begins.
     struct Write {
         int after = 1;
-        bool kept = true;
         /// The requests of the event that leave before the rest are lost.
         int passing = 0;
     };
