@@ -17,8 +17,12 @@ public:
         changed_ = true;
     }
 
+    /// A device switched off keeps nothing, so nothing set after that instant may leave it either.
     bool flush() override {
-        if (!changed_ || off_) {
+        if (off_) {
+            return false;
+        }
+        if (!changed_) {
             return true;
         }
         changed_ = false;
@@ -36,7 +40,7 @@ public:
                 ending_();
             }
         }
-        return true;
+        return !ending || keepsTheEndingWrite_;
     }
 
     const platform::Json::Object& flushed() const { return flushed_; }
@@ -51,7 +55,7 @@ public:
     int writes() const { return writes_; }
 
     /// The device is switched off at write number `write`: just after it is kept or, unless `kept`, just before. From
-    /// then on nothing more is kept, and `ending` runs at that instant, within the flush.
+    /// then on nothing more is kept and every flush fails, and `ending` runs at that instant, within the flush.
     void switchOffAt(int write, bool kept, std::function<void()> ending = {}) {
         endingWrite_ = write;
         keepsTheEndingWrite_ = kept;
