@@ -149,8 +149,11 @@ protected:
     void answerNewcomer(std::deque<Socket>& open, const std::string& what) {
         Socket& newcomer = open.emplace_back(port());
         newcomer.waitAtMost(patience);
-        const std::optional<Response> answer = newcomer.post(account);
-        ASSERT_TRUE(answer.has_value()) << what << ": newcomer " << open.size() << " waits";
+        expectOk(newcomer.post(account), what + ": newcomer " + std::to_string(open.size()));
+    }
+
+    static void expectOk(const std::optional<Response>& answer, const std::string& what) {
+        ASSERT_TRUE(answer.has_value()) << what << " is closed";
         EXPECT_THAT(parse(*answer), IsOk()) << what;
     }
 
@@ -224,30 +227,37 @@ TEST_F(HttpProgram, MakesRoomWithAnAnsweredConnectionThenTheOneIdleLongestThenTh
     answerNewcomers(newcomers, 28, "in place of the answered");
     for (Socket& kept : idle) {
         kept.waitAtMost(patience);
-        EXPECT_THAT(parse(kept.post(account).value()), IsOk()) << "an idle connection made way";
+        expectOk(kept.post(account), "an idle connection");
     }
     // The 28 newcomers have now waited longest, then the connections that were idle from the start.
     answerNewcomers(newcomers, 56, "in place of the idle");
     EXPECT_EQ(idle.back().post(account), std::nullopt) << "the latest of the idle is still open";
     for (Socket& kept : receiving) {
         sendCompleting(kept, rest);
-        EXPECT_THAT(parse(kept.receive().value()), IsOk()) << "a request under way made way";
+        expectOk(kept.receive(), "a request under way");
     }
 }
 
 TEST_F(HttpProgram, MakesRoomWithTheRequestWhoseLastByteCameLongestAgo) {
     std::deque<Socket> receiving;
-    for (int count = 0; count < bound; ++count) {
+    for (int count = 0; count < bound - 1; ++count) {
         receiving.emplace_back(port()).send(partial);
     }
+    // Once the latest connection is answered, the server has taken the others, and it sees what comes next in order.
+    Socket& latest = receiving.emplace_back(port());
+    latest.waitAtMost(patience);
+    expectOk(latest.post(account), "the latest connection");
     receiving.front().send(rest.substr(0, 1));
+    // Its next request comes with this one, so that it is under way as soon as this one is answered.
+    latest.send(accountText + partial);
+    expectOk(latest.receive(), "the latest connection");
 
     std::deque<Socket> newcomers;
     answerNewcomer(newcomers, "in place of a request");
     sendCompleting(receiving[1], rest);
     EXPECT_EQ(receiving[1].receive(), std::nullopt) << "the longest silent request is still open";
     sendCompleting(receiving.front(), rest.substr(1));
-    EXPECT_THAT(parse(receiving.front().receive().value()), IsOk());
+    expectOk(receiving.front().receive(), "a request that sent a byte lately");
 }
 
 TEST_F(HttpProgram, AnswersARequestTrickledAByteAtATimeWhileIdleConnectionsFillTheBound) {
@@ -264,9 +274,7 @@ TEST_F(HttpProgram, AnswersARequestTrickledAByteAtATimeWhileIdleConnectionsFillT
         std::this_thread::sleep_until(next += 40ms);
     }
     trickled.waitAtMost(patience);
-    const std::optional<Response> answer = trickled.receive();
-    ASSERT_TRUE(answer.has_value()) << "the trickled request made way for " << idle.size() - bound << " newcomers";
-    EXPECT_THAT(parse(*answer), IsOk());
+    expectOk(trickled.receive(), "the trickled request, beside " + std::to_string(idle.size() - bound) + " newcomers,");
 }
 
 TEST_F(HttpProgram, AnswersANewcomerAtOnceHoweverManyIdleConnectionsAreOpen) {
@@ -276,10 +284,8 @@ TEST_F(HttpProgram, AnswersANewcomerAtOnceHoweverManyIdleConnectionsAreOpen) {
     }
 
     answerNewcomer(idle, "beside many idle");
-    idle.back().waitAtMost(patience);
-    const std::optional<Response> latest = idle[idle.size() - 2].post(account);
-    ASSERT_TRUE(latest.has_value()) << "the latest idle connection is closed";
-    EXPECT_THAT(parse(*latest), IsOk());
+    idle[idle.size() - 2].waitAtMost(patience);
+    expectOk(idle[idle.size() - 2].post(account), "the latest idle connection");
     EXPECT_EQ(idle.front().post(account), std::nullopt) << "the connection idle longest made way";
 }
 
