@@ -1,5 +1,6 @@
 #include "backend/GameServer.h"
 
+#include "backend/Database.h"
 #include "backend/Players.h"
 #include "backend/Rejection.h"
 #include "backend/Residents.h"
@@ -50,7 +51,7 @@ public:
     explicit Implementation(const Options& options)
         : world_{Database(options.database), options.config,
                  std::mt19937_64(options.seed ? *options.seed : std::random_device()())},
-          clock_(options.clock), detectsRepeats_(options.detectsRepeats) {
+          clock_(options.clock), detectsRepeats_(options.detectsRepeats), afterRule_(options.afterRule) {
         prepareSchema(world_.database);
         readClock();
         world_.database.transaction([&] { residents_.moveIn(options.residents); });
@@ -81,7 +82,8 @@ public:
 private:
     void readClock() { world_.now = clock_().time_since_epoch().count(); }
 
-    /// A rejected request is undone alone; its neighbours in the transaction stand.
+    /// A rejected request is undone alone, and so is one whose rule meets a fault in the code: its neighbours in the
+    /// transaction, often other players' requests, stand. A fault in the storage is thrown on, for it fails them all.
     Response respond(const Request& request) {
         Response response;
         world_.database.run("SAVEPOINT request");
@@ -90,9 +92,26 @@ private:
         } catch (const Rejection& rejection) {
             world_.database.run("ROLLBACK TO request");
             response = rejection.response();
+        } catch (const DatabaseError&) {
+            throw;
+        } catch (...) {
+            world_.database.run("ROLLBACK TO request");
+            std::cerr << "The game server met a fault in " << request.path << ": " << faultText() << '\n';
+            response = Rejection{Status::Fault, "Server fault"}.response();
         }
         world_.database.run("RELEASE request");
         return response;
+    }
+
+    /// What the exception being handled says of itself.
+    static std::string faultText() {
+        try {
+            throw;
+        } catch (const std::exception& fault) {
+            return fault.what();
+        } catch (...) {
+            return "an exception of an unknown type";
+        }
     }
 
     std::string answer(const Request& request) {
@@ -107,7 +126,7 @@ private:
         const Form form(request.body);
         Call call{world_, form, admit(world_.database, rule.access, request, form)};
         if (!detectsRepeats_ || request.idempotencyKey.empty()) {
-            return apply(rule, call);
+            return apply(rule, call, request);
         }
 
         call.stamp = Stamp::parse(request.idempotencyKey);
@@ -115,16 +134,20 @@ private:
         if (std::optional<std::string> earlier = first.recall()) {
             return std::move(*earlier);
         }
-        std::string fresh = apply(rule, call);
+        std::string fresh = apply(rule, call, request);
         first.remember(fresh);
         return fresh;
     }
 
-    std::string apply(const Rule& rule, const Call& call) {
+    std::string apply(const Rule& rule, const Call& call, const Request& request) {
         if (rule.kind == protocol::Request::DataLoad) {
             residents_.callOn(call.player);
         }
-        return rule.answer(call).dump();
+        std::string answer = rule.answer(call).dump();
+        if (afterRule_) {
+            afterRule_(request);
+        }
+        return answer;
     }
 
     std::mutex mutex_;
@@ -132,6 +155,7 @@ private:
     Residents residents_{world_};
     std::function<std::chrono::local_seconds()> clock_;
     bool detectsRepeats_;
+    std::function<void(const Request&)> afterRule_;
     std::string lastFault_;
 };
 

@@ -8,13 +8,14 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fcntl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <list>
 #include <optional>
 #include <sstream>
@@ -75,63 +76,78 @@ std::string wireText(const Response& response, bool keepAlive) {
     return text.append("\r\n\r\n").append(response.body);
 }
 
+using Clock = asio::steady_timer::clock_type;
+
+/// What a connection is doing, as far as making room for a newcomer goes.
+enum class Stage {
+    /// Its answer is being written, or has been, and what the client still sends is read and thrown away.
+    Answered,
+    /// It waits for the first byte of its next request.
+    Idle,
+    /// Part of a request has come.
+    Receiving,
+    /// Its request is with the rules, which answer it shortly. It never makes way.
+    Busy,
+};
+
 class Connection;
 
-/// The connections that hold a descriptor, so that a newcomer never waits for one: at the bound, the connection that
-/// has waited longest for its next request makes way. Only the loop's thread uses it.
+/// The connections that hold a descriptor, so that a newcomer never waits for one. At the bound, one connection makes
+/// way: one that has been answered, else the one that has waited longest for its next request, and only else the one
+/// whose request under way last sent a byte longest ago, so that a slow but steady upload outlasts the idle and the
+/// stalled. Only the loop's thread uses it.
 class Holding {
 public:
     explicit Holding(std::size_t bound) : bound_(bound) {}
 
-    /// Closes the connection idle longest when the bound is reached. False when every connection is busy.
+    /// Closes a connection when the bound is reached. False when every connection is busy.
     bool makeRoom();
 
-    void add() { ++held_; }
-    /// The connection now waits for a request, and of those that wait it has waited least.
-    void idle(Connection& connection);
-    void busy(Connection& connection);
+    /// A new connection, busy until it says otherwise.
+    void add(Connection& connection);
+    /// Puts the connection last of those at `stage`.
+    void enter(Connection& connection, Stage stage);
     /// Its descriptor is closed.
     void remove(Connection& connection);
 
 private:
     std::size_t bound_;
     std::size_t held_ = 0;
-    /// The connections waiting for a request, the one that has waited longest first.
-    std::list<Connection*> idle_;
+    /// The connections at each stage, each in the order in which it makes way. A connection keeps its node for its
+    /// whole life and only moves it from one list to another.
+    std::array<std::list<Connection*>, 4> stages_;
 };
 
 /// One client's socket: it reads a request, writes the answer and starts again. It lives while it waits for something.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Batch& batch, Holding& holding, std::chrono::milliseconds timeout)
-        : socket_(std::move(socket)), deadline_(socket_.get_executor()), batch_(batch), holding_(holding),
-          timeout_(timeout) {
+    Connection(tcp::socket socket, Batch& batch, Holding& holding, const HttpServer::Options& options)
+        : socket_(std::move(socket)), timer_(socket_.get_executor()), batch_(batch), holding_(holding),
+          options_(options) {
         error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
-        holding_.add();
+        holding_.add(*this);
     }
 
-    ~Connection() {
-        close();
-        holding_.busy(*this);
-    }
+    ~Connection() { close(); }
 
+    /// Waits for the next request, which may have come already with the one before.
     void read() {
         if (!socket_.is_open()) {
             return;
         }
-        holding_.idle(*this);
-        restartDeadline();
-        parser_.emplace().body_limit(maxBodySize);
-        // The header is read by itself because Beast 1.74 overlooks the limit for a body that arrives with it.
-        http::async_read_header(socket_, input_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
-            if (error || self->parser_->is_done()) {
-                self->onRead(error);
-                return;
-            }
-            http::async_read(self->socket_, self->input_, *self->parser_,
-                             [self](error_code bodyError, std::size_t) { self->onRead(bodyError); });
-        });
+        parser_.emplace();
+        parser_->body_limit(maxBodySize);
+        parser_->eager(true);
+        const Clock::time_point now = Clock::now();
+        if (input_.size() > 0) {
+            begin(now);
+            parse();
+            return;
+        }
+        holding_.enter(*this, Stage::Idle);
+        setDeadline(now + options_.idleTimeout);
+        readSome();
     }
 
     /// Gives its descriptor back at once; what is under way then ends with an error.
@@ -143,21 +159,95 @@ public:
         }
     }
 
-    /// Where it stands among the idle connections, while it is one.
-    std::optional<std::list<Connection*>::iterator> place;
+    /// Holding's bookkeeping: the list that the connection is in, and its node there.
+    Stage stage = Stage::Busy;
+    std::list<Connection*>::iterator place;
 
 private:
-    void restartDeadline() {
-        deadline_.expires_after(timeout_);
-        deadline_.async_wait([weak = weak_from_this()](error_code cancelled) {
-            if (const auto self = weak.lock(); self && !cancelled) {
+    void begin(Clock::time_point now) {
+        started_ = now;
+        lastByte_ = now;
+        holding_.enter(*this, Stage::Receiving);
+    }
+
+    void readSome() {
+        const std::size_t room = boost::beast::read_size(input_, maxBodySize);
+        if (room == 0) {
+            onRead(http::error::buffer_overflow);
+            return;
+        }
+        socket_.async_read_some(input_.prepare(room), [self = shared_from_this()](error_code error, std::size_t count) {
+            self->onBytes(error, count);
+        });
+    }
+
+    void onBytes(error_code error, std::size_t count) {
+        if (!socket_.is_open()) {
+            return;
+        }
+        if (error == asio::error::eof && parser_->got_some()) {
+            parser_->put_eof(error);
+            onRead(error);
+            return;
+        }
+        if (error) {
+            onRead(error == asio::error::eof ? http::error::end_of_stream : error);
+            return;
+        }
+        input_.commit(count);
+        const Clock::time_point now = Clock::now();
+        if (stage == Stage::Receiving) {
+            lastByte_ = now;
+            holding_.enter(*this, Stage::Receiving);
+        } else {
+            begin(now);
+        }
+        parse();
+    }
+
+    /// Hands the request on once it is whole, and otherwise reads more of it.
+    void parse() {
+        while (input_.size() > 0) {
+            error_code error;
+            const std::size_t used = parser_->put(input_.data(), error);
+            input_.consume(used);
+            if (error == http::error::need_more || (!error && !parser_->is_done() && used == 0)) {
+                break;
+            }
+            if (error || parser_->is_done()) {
+                onRead(error);
+                return;
+            }
+        }
+        setDeadline(std::min(started_ + options_.requestTimeout, lastByte_ + options_.pauseTimeout));
+        readSome();
+    }
+
+    /// Mostly a deadline only moves on, and then the timer is left to ring at the earlier time and set itself again,
+    /// rather than being cancelled for each request.
+    void setDeadline(Clock::time_point deadline) {
+        deadline_ = deadline;
+        if (timerSet_ && timer_.expiry() <= deadline) {
+            return;
+        }
+        timerSet_ = true;
+        timer_.expires_at(deadline);
+        timer_.async_wait([weak = weak_from_this()](error_code cancelled) {
+            const auto self = weak.lock();
+            if (!self || cancelled) {
+                return;
+            }
+            self->timerSet_ = false;
+            if (Clock::now() >= self->deadline_) {
                 self->close();
+            } else {
+                self->setDeadline(self->deadline_);
             }
         });
     }
 
     void onRead(error_code error) {
-        holding_.busy(*this);
+        holding_.enter(*this, Stage::Busy);
         if (error == http::error::body_limit || error == http::error::header_limit ||
             error == http::error::buffer_overflow) {
             rejectAndClose({Status::TooLarge, "Request too large"});
@@ -186,7 +276,11 @@ private:
     void rejectAndClose(const Rejection& rejection) { write(rejection.response(), false); }
 
     void write(const Response& response, bool keepAlive) {
-        restartDeadline();
+        if (!socket_.is_open()) {
+            return;
+        }
+        holding_.enter(*this, Stage::Answered);
+        setDeadline(Clock::now() + options_.idleTimeout);
         output_ = wireText(response, keepAlive);
         asio::async_write(socket_, asio::buffer(output_),
                           [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
@@ -214,10 +308,16 @@ private:
     }
 
     tcp::socket socket_;
-    asio::steady_timer deadline_;
+    asio::steady_timer timer_;
+    bool timerSet_ = false;
+    /// When the connection is closed, unless it has moved on by then.
+    Clock::time_point deadline_;
+    /// The first and the latest byte of the request under way.
+    Clock::time_point started_;
+    Clock::time_point lastByte_;
     Batch& batch_;
     Holding& holding_;
-    std::chrono::milliseconds timeout_;
+    const HttpServer::Options& options_;
     boost::beast::flat_buffer input_{2 * maxBodySize};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
@@ -227,26 +327,30 @@ bool Holding::makeRoom() {
     if (held_ < bound_) {
         return true;
     }
-    if (idle_.empty()) {
-        return false;
+    for (const Stage stage : {Stage::Answered, Stage::Idle, Stage::Receiving}) {
+        if (const std::list<Connection*>& waiting = stages_[static_cast<std::size_t>(stage)]; !waiting.empty()) {
+            waiting.front()->close();
+            return true;
+        }
     }
-    idle_.front()->close();
-    return true;
+    return false;
 }
 
-void Holding::idle(Connection& connection) {
-    busy(connection);
-    connection.place = idle_.insert(idle_.end(), &connection);
+void Holding::add(Connection& connection) {
+    std::list<Connection*>& busy = stages_[static_cast<std::size_t>(Stage::Busy)];
+    connection.stage = Stage::Busy;
+    connection.place = busy.insert(busy.end(), &connection);
+    ++held_;
 }
 
-void Holding::busy(Connection& connection) {
-    if (connection.place) {
-        idle_.erase(*std::exchange(connection.place, std::nullopt));
-    }
+void Holding::enter(Connection& connection, Stage stage) {
+    std::list<Connection*>& to = stages_[static_cast<std::size_t>(stage)];
+    to.splice(to.end(), stages_[static_cast<std::size_t>(connection.stage)], connection.place);
+    connection.stage = stage;
 }
 
 void Holding::remove(Connection& connection) {
-    busy(connection);
+    stages_[static_cast<std::size_t>(connection.stage)].erase(connection.place);
     --held_;
 }
 
@@ -287,8 +391,8 @@ tcp::acceptor listenOn(asio::io_context& loop, const HttpServer::Options& option
 class HttpServer::Implementation {
 public:
     Implementation(GameServer& game, const Options& options)
-        : acceptor_(listenOn(loop_, options)), address_(acceptor_.local_endpoint()), batch_(loop_, game),
-          timeout_(options.timeout) {
+        : options_(options), acceptor_(listenOn(loop_, options)), address_(acceptor_.local_endpoint()),
+          batch_(loop_, game) {
         accept();
         thread_ = std::jthread([this] { loop_.run(); });
     }
@@ -307,20 +411,20 @@ private:
                 return;
             }
             if (holding_.makeRoom()) {
-                std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, holding_, timeout_)->read();
+                std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, holding_, options_)->read();
             }
             accept();
         });
     }
 
-    // The connections that the loop still holds at its end count themselves out of it.
+    // The connections that the loop still holds at its end count themselves out of these.
+    HttpServer::Options options_;
     Holding holding_{connectionBound()};
     asio::io_context loop_{1};
     tcp::acceptor acceptor_;
     tcp::endpoint address_;
     asio::steady_timer pause_{loop_};
     Batch batch_;
-    std::chrono::milliseconds timeout_;
     std::jthread thread_;
 };
 

@@ -16,8 +16,13 @@ public:
         std::string host = "127.0.0.1";
         /// 0 picks a free port.
         std::uint16_t port = 0;
-        /// A connection is closed when a whole request, or the reading of its answer, takes longer than this.
-        std::chrono::milliseconds timeout = std::chrono::seconds(30);
+        /// A connection is closed when it waits this long for the first byte of its next request, or for its
+        /// answer to be taken.
+        std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
+        /// A request that has begun to arrive must be whole within this time of its first byte,
+        std::chrono::milliseconds requestTimeout = std::chrono::seconds(30);
+        /// and with no longer pause than this between its bytes, or its connection is closed.
+        std::chrono::milliseconds pauseTimeout = std::chrono::seconds(10);
     };
 
     /// Listens on a free loopback port.

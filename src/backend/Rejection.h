@@ -15,6 +15,7 @@ enum class Status {
     MethodNotAllowed = 405,
     TooLarge = 413,
     KeyReused = 422,
+    Fault = 500,
     Unavailable = 503,
 };
 

@@ -70,7 +70,11 @@ void AccountScreen::createAccount() {
     if (look == protocol::NicknameLook::Blank) {
         return;
     }
-    if (look == protocol::NicknameLook::Hidden || std::ranges::count(root.settings.noWordList, field.text()) > 0) {
+    // Letter case, blanks of any kind and lookalike characters must not make a reserved name pass.
+    const std::u32string shape = protocol::nicknameShape(field.text());
+    const bool reserved = std::ranges::any_of(
+        root.settings.noWordList, [&](const std::string& word) { return protocol::nicknameShape(word) == shape; });
+    if (look == protocol::NicknameLook::Hidden || reserved) {
         field.setText("");
         show(Step::Naming, reservedNickname);
         return;

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <deque>
+#include <functional>
+#include <thread>
 
 namespace backend {
 namespace {
@@ -66,14 +68,34 @@ TEST_F(Http, ServesOthersWhileConnectionsStall) {
     EXPECT_THAT(parse(stalled.back().receive().value()), IsOk());
 }
 
-TEST_F(Http, ClosesIdleAndSlowConnections) {
-    const HttpServer impatient(server(), {.timeout = 1ms});
-    Socket idle(impatient.port());
-    Socket slow(impatient.port());
-    slow.send(httpText(gain).substr(0, 30));
-
-    EXPECT_EQ(idle.receive(), std::nullopt);
-    EXPECT_EQ(slow.receive(), std::nullopt);
+TEST_F(Http, ClosesEachConnectionThatHoldsItsPlaceTooLong) {
+    const std::string unfinished = "POST " + gain.path + " HTTP/1.1\r\nPadding: ";
+    struct Case {
+        const char* connection;
+        HttpServer::Options options;
+        std::string sent;
+        /// Sends a byte more whenever it has waited a little, and never ends its request.
+        bool dribbles = false;
+    };
+    // Each with only its own bound short, so that the others cannot be what closes it.
+    const Case cases[] = {
+        {"idle", {.idleTimeout = 20ms}, ""},
+        {"stopped in mid-request", {.pauseTimeout = 20ms}, unfinished},
+        {"never whole", {.requestTimeout = 200ms}, unfinished, true},
+    };
+    for (const auto& [connection, options, sent, dribbles] : cases) {
+        const HttpServer impatient(server(), options);
+        Socket socket(impatient.port());
+        socket.send(sent);
+        socket.waitAtMost(dribbles ? 10ms : 10s);
+        // The bytes stay far below the limit on a header, which would end the request with an answer.
+        for (int more = 0; dribbles && more < 4'000 && !socket.ended(); ++more) {
+            socket.send("x");
+            EXPECT_EQ(socket.receive(), std::nullopt) << connection;
+        }
+        EXPECT_EQ(socket.receive(), std::nullopt) << connection;
+        EXPECT_TRUE(socket.ended()) << connection << " is still open";
+    }
 }
 
 TEST_F(Http, LetsExactlyOneWinARaceForABox) {
@@ -112,26 +134,158 @@ TEST_F(Http, LeavesNothingOpenInAProgramStartedMeanwhile) {
     browser.stop(SIGTERM);
 }
 
-TEST(HttpProgram, AnswersANewcomerAtOnceHoweverManyIdleConnectionsAreOpen) {
-    constexpr int openFiles = 128;
-    const harness::ScratchFolder folder;
-    const harness::ServerProcess program(folder.file("server.db"), {.openFiles = openFiles});
+/// The real program at a small limit on open files, where it holds 64 connections.
+class HttpProgram : public testing::Test {
+protected:
+    static constexpr int openFiles = 128;
+    static constexpr int bound = openFiles - 64;
+
+    /// Far less than the half minute after which the server closes an idle connection by itself.
+    static constexpr auto patience = 10s;
+
+    std::uint16_t port() const { return program_.port(); }
+
+    /// A new connection whose request is answered "ok" and which stays open.
+    void answerNewcomer(std::deque<Socket>& open, const std::string& what) {
+        Socket& newcomer = open.emplace_back(port());
+        newcomer.waitAtMost(patience);
+        expectOk(newcomer.post(account), what + ": newcomer " + std::to_string(open.size()));
+    }
+
+    static void expectOk(const std::optional<Response>& answer, const std::string& what) {
+        ASSERT_TRUE(answer.has_value()) << what << " is closed";
+        EXPECT_THAT(parse(*answer), IsOk()) << what;
+    }
+
+    void answerNewcomers(std::deque<Socket>& open, int count, const std::string& what) {
+        for (int newcomer = 0; newcomer < count && !HasFatalFailure(); ++newcomer) {
+            answerNewcomer(open, what);
+        }
+    }
+
+    static void sendCompleting(Socket& socket, const std::string& text) {
+        socket.waitAtMost(patience);
+        socket.send(text);
+    }
+
+    const Request account{.path = "/Steal/Make_id", .body = "ni=Ann&pn=07"};
+    const std::string accountText = httpText(account);
+    /// Part of the request line, and the rest of the request.
+    const std::string partial = accountText.substr(0, 12);
+    const std::string rest = accountText.substr(12);
+    /// Answered 405 and closed after it, but only once the client closes its side.
+    const std::string refused = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+private:
+    const harness::ScratchFolder folder_;
+    const harness::ServerProcess program_{folder_.file("server.db"), {.openFiles = openFiles}};
+};
+
+TEST_F(HttpProgram, AnswersEachNewcomerWhateverFillsTheBound) {
+    std::string asksToClose = accountText;
+    asksToClose.insert(asksToClose.find("\r\n") + 2, "Connection: close\r\n");
+    const std::pair<const char*, std::function<void(Socket&)>> fillers[] = {
+        {"idle connections", [](Socket&) {}},
+        {"answered errors",
+         [&](Socket& socket) {
+             socket.send(refused);
+             EXPECT_THAT(socket.receive().value(), IsRejected(405));
+         }},
+        {"answers to Connection: close",
+         [&](Socket& socket) {
+             socket.send(asksToClose);
+             EXPECT_THAT(parse(socket.receive().value()), IsOk());
+         }},
+        {"stalled requests", [&](Socket& socket) { socket.send(partial); }},
+    };
+    for (const auto& [filler, fill] : fillers) {
+        std::deque<Socket> open;
+        for (int count = 0; count < bound; ++count) {
+            fill(open.emplace_back(port()));
+        }
+        answerNewcomers(open, 2 * bound, filler);
+        open.clear();
+    }
+}
+
+TEST_F(HttpProgram, MakesRoomWithAnAnsweredConnectionThenTheOneIdleLongestThenTheLongestSilentRequest) {
+    std::deque<Socket> receiving;
+    std::deque<Socket> idle;
+    std::deque<Socket> answered;
+    std::deque<Socket> newcomers;
+    for (int count = 0; count < 8; ++count) {
+        receiving.emplace_back(port()).send(partial);
+    }
+    for (int count = 0; count < 28; ++count) {
+        idle.emplace_back(port());
+    }
+    for (int count = 0; count < 28; ++count) {
+        answered.emplace_back(port()).send(refused);
+        EXPECT_THAT(answered.back().receive().value(), IsRejected(405));
+    }
+
+    answerNewcomers(newcomers, 28, "in place of the answered");
+    for (Socket& kept : idle) {
+        kept.waitAtMost(patience);
+        expectOk(kept.post(account), "an idle connection");
+    }
+    // The 28 newcomers have now waited longest, then the connections that were idle from the start.
+    answerNewcomers(newcomers, 56, "in place of the idle");
+    EXPECT_EQ(idle.back().post(account), std::nullopt) << "the latest of the idle is still open";
+    for (Socket& kept : receiving) {
+        sendCompleting(kept, rest);
+        expectOk(kept.receive(), "a request under way");
+    }
+}
+
+TEST_F(HttpProgram, MakesRoomWithTheRequestWhoseLastByteCameLongestAgo) {
+    std::deque<Socket> receiving;
+    for (int count = 0; count < bound - 1; ++count) {
+        receiving.emplace_back(port()).send(partial);
+    }
+    // Once the latest connection is answered, the server has taken the others, and it sees what comes next in order.
+    Socket& latest = receiving.emplace_back(port());
+    latest.waitAtMost(patience);
+    expectOk(latest.post(account), "the latest connection");
+    receiving.front().send(rest.substr(0, 1));
+    // Its next request comes with this one, so that it is under way as soon as this one is answered.
+    latest.send(accountText + partial);
+    expectOk(latest.receive(), "the latest connection");
+
+    std::deque<Socket> newcomers;
+    answerNewcomer(newcomers, "in place of a request");
+    sendCompleting(receiving[1], rest);
+    EXPECT_EQ(receiving[1].receive(), std::nullopt) << "the longest silent request is still open";
+    sendCompleting(receiving.front(), rest.substr(1));
+    expectOk(receiving.front().receive(), "a request that sent a byte lately");
+}
+
+TEST_F(HttpProgram, AnswersARequestTrickledAByteAtATimeWhileIdleConnectionsFillTheBound) {
+    std::deque<Socket> idle;
+    for (int count = 0; count < bound; ++count) {
+        idle.emplace_back(port());
+    }
+    Socket trickled(port());
+    std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
+    for (const char byte : accountText) {
+        trickled.send({&byte, 1});
+        answerNewcomer(idle, "beside a trickled request");
+        ASSERT_FALSE(HasFatalFailure());
+        std::this_thread::sleep_until(next += 40ms);
+    }
+    trickled.waitAtMost(patience);
+    expectOk(trickled.receive(), "the trickled request, beside " + std::to_string(idle.size() - bound) + " newcomers,");
+}
+
+TEST_F(HttpProgram, AnswersANewcomerAtOnceHoweverManyIdleConnectionsAreOpen) {
     std::deque<Socket> idle;
     for (int count = 0; count < 3 * openFiles; ++count) {
-        idle.emplace_back(program.port());
+        idle.emplace_back(port());
     }
-    const Request account{.path = "/Steal/Make_id", .body = "ni=Ann&pn=07"};
 
-    // Far less than the half minute after which the server closes an idle connection by itself.
-    Socket newcomer(program.port());
-    newcomer.waitAtMost(10s);
-    const std::optional<Response> answer = newcomer.post(account);
-    ASSERT_TRUE(answer.has_value()) << "the newcomer waits";
-    EXPECT_THAT(parse(*answer), IsOk());
-    idle.back().waitAtMost(10s);
-    const std::optional<Response> latest = idle.back().post(account);
-    ASSERT_TRUE(latest.has_value()) << "the latest idle connection is closed";
-    EXPECT_THAT(parse(*latest), IsOk());
+    answerNewcomer(idle, "beside many idle");
+    idle[idle.size() - 2].waitAtMost(patience);
+    expectOk(idle[idle.size() - 2].post(account), "the latest idle connection");
     EXPECT_EQ(idle.front().post(account), std::nullopt) << "the connection idle longest made way";
 }
 

@@ -1,3 +1,4 @@
+#include "backend/Nicknames.h"
 #include "backend/ServerFixture.h"
 
 namespace backend {
@@ -40,11 +41,15 @@ TEST_F(StoredRecord, StartsWithTheDefaults) {
     EXPECT_EQ(answer["event"][0]["isGameEventNum"], 0);
 }
 
-TEST_F(StoredRecord, KeepsANicknameInAnyScriptWithBlanksBetweenWordsAndEmoji) {
-    for (const std::string nickname :
-         {"광부 김씨", "Ann Lee", "Miner 42", " Bo ", "\u26cf\ufe0f 광부", "\U0001F469\u200d\U0001F527",
-          "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Scot"}) {
-        EXPECT_EQ(record(join(nickname))["nick"], nickname);
+TEST_F(StoredRecord, KeepsANicknameThatShowsAndRefusesOneThatShowsNothingOrHidesText) {
+    for (const auto& [nickname, look, what] : nicknames::judged) {
+        const Response answer = server().handle(request({}, IDMake, {{"ni", nickname}, {"pn", "07"}}));
+        if (look == nicknames::Readable) {
+            ASSERT_EQ(answer.status, 200) << what;
+            EXPECT_EQ(record({.key = parse(answer).at("key")})["nick"], nickname) << what;
+        } else {
+            EXPECT_THAT(answer, IsRejected(400)) << what;
+        }
     }
 }
 

@@ -140,6 +140,54 @@ TEST_F(Storage, AnswersWithAnErrorOnceItsFileIsGone) {
     EXPECT_THAT(server().handle(gain(player, 1)), IsRejected(503));
 }
 
+TEST_F(Storage, UndoesARequestWhoseRuleFaultsAloneAndKeepsTheRestOfItsBatch) {
+    std::string faulty;
+    bool inStorage = false;
+    options.afterRule = [&](const Request& request) {
+        if (!faulty.empty() && request.idempotencyKey == faulty) {
+            if (inStorage) {
+                throw DatabaseError("disk I/O error");
+            }
+            throw std::out_of_range("a fault in a rule");
+        }
+    };
+    const Account ann = join("Ann");
+    const Account bob = join("Bob");
+    const Account cy = join("Cy");
+    const Request box = request(bob, JewelSellRegister, {{"sl", 1}, {"ty", 1}, {"cn", 5}, {"pr", 80}}, "bob-1");
+    const Json emptyStand = stand(bob);
+
+    faulty = "bob-1";
+    const std::vector<Response> batch = server().handleTogether(
+        std::vector{request(ann, GoldPlus, {{"gd", 5}}, "ann-1"), box, request(cy, GoldPlus, {{"gd", 7}}, "cy-1"),
+                    request(bob, GoldPlus, {{"gd", 9}}, "bob-2")});
+    EXPECT_THAT(parse(batch[0]), IsOk());
+    EXPECT_THAT(batch[1], IsRejected(500));
+    EXPECT_THAT(parse(batch[2]), IsOk());
+    EXPECT_THAT(parse(batch[3]), IsOk());
+    EXPECT_THAT(server().handle(box), IsRejected(500)) << "a resend meets the same fault";
+    EXPECT_EQ(stand(bob), emptyStand);
+
+    // Mended, the server takes the resend as a new request, and once only.
+    faulty.clear();
+    const Response mended = server().handle(box);
+    EXPECT_THAT(parse(mended), IsOk());
+    EXPECT_EQ(server().handle(box), mended);
+
+    inStorage = true;
+    faulty = "ann-2";
+    for (const Response& failed : server().handleTogether(
+             std::vector{request(cy, GoldPlus, {{"gd", 1}}, "cy-2"), request(ann, GoldPlus, {{"gd", 1}}, "ann-2")})) {
+        EXPECT_THAT(failed, IsRejected(503)) << "a fault in the storage fails the whole batch";
+    }
+
+    restart();
+    EXPECT_EQ(record(ann)["quorvilGameGoldNum"], 5);
+    EXPECT_EQ(record(bob)["quorvilGameGoldNum"], 9);
+    EXPECT_EQ(record(cy)["quorvilGameGoldNum"], 7);
+    EXPECT_NE(stand(bob), emptyStand);
+}
+
 TEST_F(Storage, KeepsNoBalanceBeyondWhatTheGameReads) {
     const Account player = join("Ann");
     restart();

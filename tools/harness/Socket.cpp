@@ -90,6 +90,7 @@ bool Socket::readMore() {
     if (count > 0) {
         input_.append(bytes, count);
     }
+    ended_ = ended_ || count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     return count > 0;
 }
 

@@ -34,11 +34,15 @@ public:
 
     std::optional<backend::Response> post(const backend::Request& request);
 
+    /// Whether a `receive` has met the end of the connection, rather than running out of patience.
+    bool ended() const { return ended_; }
+
 private:
     bool readMore();
 
     int descriptor_;
     std::string input_;
+    bool ended_ = false;
 };
 
 } // namespace harness
