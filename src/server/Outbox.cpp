@@ -2,8 +2,8 @@
 
 #include "root/LocalStore.h"
 
-#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -58,12 +58,11 @@ void Outbox::keep(const Letter& letter) {
 
 void Outbox::remove(const std::string& key) {
     Json::Array letters = kept(store_);
-    const auto removed = std::ranges::remove_if(letters, [&key](const Json& letter) {
+    const auto removed = std::erase_if(letters, [&key](const Json& letter) {
         const std::string* kept = letter["key"].string();
         return kept != nullptr && *kept == key;
     });
-    if (removed.begin() != letters.end()) {
-        letters.erase(removed.begin(), removed.end());
+    if (removed > 0) {
         store_.saveOutbox(std::move(letters));
     }
 }
