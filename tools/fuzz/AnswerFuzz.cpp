@@ -233,11 +233,12 @@ void checkJsonReader(std::string_view text) {
 FuzzGame* session;
 const PlayerRecord* startingRecord;
 
-/// Where every exchange starts: the player of the server, whoever an earlier answer made them, with enough jewels for
-/// whatever may be taken, and past the tutorial, which a new account starts again and whose chapters hold the screens
-/// and the Back key.
+/// Where every exchange starts: the player of the server, with their key, whoever an earlier answer made them, with
+/// enough jewels for whatever may be taken, and past the tutorial, which a new account starts again and whose chapters
+/// hold the screens and the Back key.
 void prepare(GameRoot& root) {
     root.record = *startingRecord;
+    root.store.quorvelGameUserKey = session->player().key;
     root.record.quorvelGameJewelHoldInfo = KindCounts::filledWith(99);
     root.store.quorvelGameTutorialArray = decltype(root.store.quorvelGameTutorialArray)::filledWith(true);
 }
