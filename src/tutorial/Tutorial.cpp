@@ -531,44 +531,40 @@ void Tutorial::placeBubble(const std::vector<Keepout>& avoid, const Rect& lit, s
         }
     };
     const auto nearer = [&lit](float x) { return !lit.empty() && lit.centre().x > x ? Side::Right : Side::Left; };
-    const auto other = [](Side side) { return side == Side::Right ? Side::Left : Side::Right; };
-    // The usual places first, then anywhere across the stage at those heights; at each, the miner on the nearer side
-    // first, then on either.
-    const auto usual = [&](bool eitherSide) {
+    const auto farther = [&nearer](float x) { return nearer(x) == Side::Right ? Side::Left : Side::Right; };
+    const auto alone = [](float) { return Side::None; };
+    // Each search stops as soon as a place covers nothing; a place tried again would never win, as it costs the same.
+    const auto atUsualPlaces = [&](const auto& side) {
         for (const float y : bubbleRows) {
             for (const float x : bubbleColumns) {
-                consider(x, y, nearer(x));
-                if (eitherSide) {
-                    consider(x, y, other(nearer(x)));
-                }
                 if (least == 0) {
                     return;
                 }
+                consider(x, y, side(x));
             }
         }
     };
-    const auto anywhere = [&](const auto& sides) {
-        for (float x = 0; least != 0 && x <= platform::stageRect.right(); x += bubbleColumnStep) {
+    const auto acrossTheStage = [&](const auto& side) {
+        for (float x = 0; x <= platform::stageRect.right(); x += bubbleColumnStep) {
             for (const float y : bubbleRows) {
-                for (const Side side : sides(x)) {
-                    consider(x, y, side);
+                if (least == 0) {
+                    return;
                 }
+                consider(x, y, side(x));
             }
         }
     };
+    // Over the hint first; then the usual places with the miner on the side nearer the lit control, then on the
+    // other; then anywhere across the stage at those heights, in the same order, and last without the miner.
     if (over) {
         consider(over->x, over->y, nearer(over->x));
-        consider(over->x, over->y, other(nearer(over->x)));
+        consider(over->x, over->y, farther(over->x));
     }
-    if (least != 0) {
-        usual(false);
-    }
-    if (least != 0) {
-        usual(true);
-    }
-    anywhere([&](float x) { return std::array{nearer(x)}; });
-    anywhere([&](float x) { return std::array{nearer(x), other(nearer(x))}; });
-    anywhere([](float) { return std::array{Side::None}; });
+    atUsualPlaces(nearer);
+    atUsualPlaces(farther);
+    acrossTheStage(nearer);
+    acrossTheStage(farther);
+    acrossTheStage(alone);
 
     bubble.setPosition(best);
     speaker.setVisible(bestSide != Side::None);
