@@ -16,7 +16,7 @@ void Screen::showClose() {
     if (close_ != nullptr) {
         close_->setVisible(closeOffered_ && !root.screens.popupShows());
     }
-    const bool overlaid = root.popups.isOpen() || root.quit.isOpen();
+    const bool overlaid = root.screens.dialogShows();
     for (platform::Element* control : popupCloses_) {
         // A dialog keeps its close control in a group of its own, and leaves the control itself to its popup.
         control->parent()->setVisible(!overlaid);

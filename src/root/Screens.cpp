@@ -60,10 +60,13 @@ std::vector<Screen*> Screens::attached() const {
     return open;
 }
 
+bool Screens::dialogShows() const {
+    return root_.popups.isOpen() || root_.quit.isOpen();
+}
+
 bool Screens::popupShows() const {
     const std::vector<Screen*> open = attached();
-    return root_.popups.isOpen() || root_.quit.isOpen() ||
-           std::ranges::any_of(open, [](const Screen* shown) { return shown->popupShows(); });
+    return dialogShows() || std::ranges::any_of(open, [](const Screen* shown) { return shown->popupShows(); });
 }
 
 void Screens::popupsChanged() {

@@ -76,7 +76,9 @@ public:
     /// The full screen and the overlay, as far as they are open.
     std::vector<Screen*> attached() const;
 
-    /// Whether a popup lies over the screens: the popup object, the quit question or a popup of an open screen.
+    /// Whether the popup object or the quit question lies over the screens.
+    bool dialogShows() const;
+    /// Whether a popup lies over the screens: one of those or a popup of an open screen.
     bool popupShows() const;
     /// A popup has opened or closed. The screens' close controls and the banner give way to it.
     void popupsChanged();
