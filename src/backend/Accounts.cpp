@@ -14,11 +14,11 @@ namespace {
 constexpr std::string_view protocolVersion = "1.0";
 constexpr Range firstPasswordLength{2, 2};
 
-/// One that others can read as it is: something shows, and nothing hides.
-bool isNickname(std::string_view text) {
+/// One that others can read as it is and would not take for a reserved one: something shows, and nothing hides.
+bool isNickname(const World& world, std::string_view text) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xc0) != 0x80; };
     return std::ranges::count_if(text, startsCharacter) <= protocol::nicknameMaxLength &&
-           protocol::nicknameLook(text) == protocol::NicknameLook::Readable;
+           world.nicknames.judge(text) == protocol::NicknameVerdict::Readable;
 }
 
 std::string timeText(std::time_t localSeconds) {
@@ -67,7 +67,7 @@ Json event(const Config& config) {
 Json create(const Call& call) {
     const std::string& nickname = call.form.text("ni");
     const std::string& password = call.form.text("pn");
-    if (!isNickname(nickname)) {
+    if (!isNickname(call.world, nickname)) {
         rejectVariable("ni");
     }
     if (!isDigits(password, firstPasswordLength)) {

@@ -40,22 +40,31 @@ void readEvent(const json& event, Config& config) {
     }
 }
 
+void readNoWords(const json& words, Config& config) {
+    require(words.is_array() && std::ranges::all_of(words, &json::is_string), "\"noWordList\" must be a list of texts");
+    config.noWordList = words.get<std::vector<std::string>>();
+}
+
 } // namespace
 
-Config Config::load(const std::filesystem::path& file) {
+Config Config::load(const std::filesystem::path& file, Config defaults) {
     try {
         std::ifstream stream(file);
         require(stream.is_open(), "cannot be read");
         const json document = json::parse(stream);
         require(document.is_object(), "must hold one JSON object");
 
-        Config config;
+        Config config = std::move(defaults);
         for (const auto& [name, value] : document.items()) {
             if (name == "coupons") {
+                config.coupons.clear();
                 readCoupons(value, config);
-            } else {
-                require(name == "event", "unknown member \"" + name + '"');
+            } else if (name == "event") {
+                config.event.clear();
                 readEvent(value, config);
+            } else {
+                require(name == "noWordList", "unknown member \"" + name + '"');
+                readNoWords(value, config);
             }
         }
         return config;

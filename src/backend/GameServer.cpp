@@ -49,7 +49,7 @@ std::chrono::local_seconds systemClock() {
 class GameServer::Implementation {
 public:
     explicit Implementation(const Options& options)
-        : world_{Database(options.database), options.config,
+        : world_{Database(options.database), options.config, protocol::NicknameJudge(options.config.noWordList),
                  std::mt19937_64(options.seed ? *options.seed : std::random_device()())},
           clock_(options.clock), detectsRepeats_(options.detectsRepeats), afterRule_(options.afterRule) {
         prepareSchema(world_.database);

@@ -3,6 +3,7 @@
 #include "backend/Config.h"
 #include "backend/Database.h"
 #include "backend/Form.h"
+#include "protocol/Nickname.h"
 
 #include <cstdint>
 #include <random>
@@ -16,6 +17,8 @@ using UserNumber = std::int64_t;
 struct World {
     Database database;
     Config config;
+    /// Judges new nicknames against the config's reserved ones.
+    protocol::NicknameJudge nicknames;
     std::mt19937_64 random;
     /// The server's clock in seconds, read once for each transaction.
     std::int64_t now = 0;

@@ -1,11 +1,8 @@
 #include "root/AccountScreen.h"
 
-#include "protocol/Nickname.h"
 #include "root/GameRoot.h"
 #include "root/widgets/Pieces.h"
 #include "server/AccountRequests.h"
-
-#include <algorithm>
 
 namespace game {
 namespace {
@@ -25,8 +22,9 @@ constexpr Text niceNickname{"멋진 NickName이네요!", "Nice NickName!"};
 } // namespace
 
 AccountScreen::AccountScreen(GameRoot& owner)
-    : View(owner, "account-screen"), keypad_(root, {clip(), "mc_key", at("mc_password"), at("mc_effect")},
-                                             [this] { at("btn_ok").setVisible(keypad_.complete()); }) {
+    : View(owner, "account-screen"), nicknames_(root.settings.noWordList),
+      keypad_(root, {clip(), "mc_key", at("mc_password"), at("mc_effect")},
+              [this] { at("btn_ok").setVisible(keypad_.complete()); }) {
     // The clear key plays the same effect as the opening.
     onEffectEnd(at("mc_effect"), [this] {
         if (clip().state() == openingState) {
@@ -65,16 +63,12 @@ void AccountScreen::showNicknamePage() {
 
 void AccountScreen::createAccount() {
     platform::Element& field = at("txt_createname2");
-    const protocol::NicknameLook look = protocol::nicknameLook(field.text());
+    const protocol::NicknameVerdict verdict = nicknames_.judge(field.text());
     // A field that shows nothing is as good as empty.
-    if (look == protocol::NicknameLook::Blank) {
+    if (verdict == protocol::NicknameVerdict::Blank) {
         return;
     }
-    // Letter case, blanks of any kind and lookalike characters must not make a reserved name pass.
-    const std::u32string shape = protocol::nicknameShape(field.text());
-    const bool reserved = std::ranges::any_of(
-        root.settings.noWordList, [&](const std::string& word) { return protocol::nicknameShape(word) == shape; });
-    if (look == protocol::NicknameLook::Hidden || reserved) {
+    if (verdict != protocol::NicknameVerdict::Readable) {
         field.setText("");
         show(Step::Naming, reservedNickname);
         return;

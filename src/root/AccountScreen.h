@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Nickname.h"
 #include "root/Text.h"
 #include "root/View.h"
 #include "root/widgets/Keypad.h"
@@ -24,6 +25,8 @@ private:
     void accountAnswered(const Answer& answer);
     void show(Step step, const Text& message);
 
+    /// The server judges by the same rule, and refuses the same reserved nicknames unless its keeper names others.
+    protocol::NicknameJudge nicknames_;
     Keypad keypad_;
     Step step_ = Step::Naming;
 };

@@ -43,7 +43,8 @@ TEST_F(ServerConfig, NamesTheFileWhenItIsFaulty) {
          {"{", "[]", R"({"coupon": []})", R"({"coupons": [{"code": "A"}]})",
           R"({"coupons": [{"code": "A", "cType": 8}]})", R"({"coupons": [{"code": "", "cType": 1}]})",
           R"({"coupons": [{"code": "A", "cType": 1}, {"code": "A", "cType": 2}]})",
-          R"({"event": {"EventTitle3Ko": "x"}})", R"({"event": {"EventTitle1Ko": 1}})"}) {
+          R"({"event": {"EventTitle3Ko": "x"}})", R"({"event": {"EventTitle1Ko": 1}})", R"({"noWordList": "Ann"})",
+          R"({"noWordList": ["Ann", 1]})"}) {
         std::ofstream(file) << text;
         EXPECT_THAT(loadFile, complains) << text;
     }

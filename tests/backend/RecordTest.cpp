@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "backend/Nicknames.h"
 #include "backend/ServerFixture.h"
 
@@ -41,10 +42,11 @@ TEST_F(StoredRecord, StartsWithTheDefaults) {
     EXPECT_EQ(answer["event"][0]["isGameEventNum"], 0);
 }
 
-TEST_F(StoredRecord, KeepsANicknameThatShowsAndRefusesOneThatShowsNothingOrHidesText) {
-    for (const auto& [nickname, look, what] : nicknames::judged) {
+TEST_F(StoredRecord, KeepsANicknameThatShowsAndRefusesOneThatShowsNothingHidesTextOrIsReserved) {
+    options.config.noWordList = app::readSettings().game.noWordList;
+    for (const auto& [nickname, verdict, what] : nicknames::judged) {
         const Response answer = server().handle(request({}, IDMake, {{"ni", nickname}, {"pn", "07"}}));
-        if (look == nicknames::Readable) {
+        if (verdict == nicknames::Readable) {
             ASSERT_EQ(answer.status, 200) << what;
             EXPECT_EQ(record({.key = parse(answer).at("key")})["nick"], nickname) << what;
         } else {

@@ -109,9 +109,9 @@ TEST_F(FirstScreens, ANicknameThatShowsNothingCountsAsEmptyAndOneThatHidesCharac
         player.launch();
         reachNicknamePage(player);
         const std::string message = player.text("txt_msg2");
-        player.type(" \u3000\u3164");
+        player.type(" \u3000\u2800");
         player.tap("btn_ok2");
-        EXPECT_EQ(player.text("txt_createname2"), " \u3000\u3164");
+        EXPECT_EQ(player.text("txt_createname2"), " \u3000\u2800");
         EXPECT_EQ(player.text("txt_msg2"), message);
 
         player.type("\u200b");
@@ -134,65 +134,27 @@ TEST_F(FirstScreens, TheAccountScreenJudgesEachNicknameAsTheServerDoes) {
     newcomer.network().refuse(Request::IDMake, "", support::TestNetwork::always);
     newcomer.launch();
     reachNicknamePage(newcomer);
-    for (const auto& [nickname, look, what] : nicknames::judged) {
+    for (const auto& [nickname, verdict, what] : nicknames::judged) {
         newcomer.element("txt_createname2").setText("");
         newcomer.type(nickname);
         const std::string message = newcomer.text("txt_msg2");
         newcomer.tap("btn_ok2");
         newcomer.settle();
         const std::vector<support::Sent> sent = newcomer.network().sent(Request::IDMake);
-        if (look == nicknames::Readable) {
+        if (verdict == nicknames::Readable) {
             ASSERT_FALSE(sent.empty()) << what;
             EXPECT_EQ(sent.back()["ni"], nickname) << what;
             EXPECT_TRUE(newcomer.sees("Please try again")) << what;
         } else {
             EXPECT_TRUE(sent.empty() || sent.back()["ni"] != nickname) << what << " is sent";
         }
-        if (look == nicknames::Blank) {
+        if (verdict == nicknames::Blank) {
             EXPECT_EQ(newcomer.text("txt_createname2"), nickname) << what;
             EXPECT_EQ(newcomer.text("txt_msg2"), message) << what;
-        } else if (look == nicknames::Hidden) {
+        } else if (verdict != nicknames::Readable) {
             EXPECT_EQ(newcomer.text("txt_createname2"), "") << what;
             EXPECT_TRUE(newcomer.sees("cannot be created")) << what;
         }
-    }
-}
-
-TEST_F(FirstScreens, AReservedNicknameIsRefusedHoweverItIsWritten) {
-    const std::pair<const char*, bool> names[] = {
-        {"Lantern Mole", true},
-        {"LANTERN MOLE", true},
-        {"Lantern\u00a0Mole", true},
-        {" lantern\u3000 mole\u2800", true},
-        {"Lantern\ufe0f Mole", true},
-        {"Lantern\u3164Mole", true},
-        {"\uff2c\uff41\uff4e\uff54\uff45\uff52\uff4e \uff2d\uff4f\uff4c\uff45", true},
-        {"\U0001D40B\U0001D41A\U0001D427\U0001D42D\U0001D41E\U0001D42B\U0001D427\U0001D40C\U0001D428\U0001D425"
-         "\U0001D41E",
-         true},
-        {"\u2112antern \u2133ole", true},
-        {"\u33d6e Games", true},
-        {"QUORVEL MINE\uff01", true},
-        {"쿼벨\u200a광산", true},
-        {"\u1105\u1162\u11ab\u1110\u1165\u11ab \u1106\u1169\u11af", true},
-        {"Lantern Moles", false},
-        {"Lantern Mule", false},
-        {"Lan tern Mole", false},
-        {"Lantérn Mole", false},
-        {"랜턴 몰래", false},
-    };
-    newcomer.network().refuse(Request::IDMake, "", support::TestNetwork::always);
-    newcomer.launch();
-    reachNicknamePage(newcomer);
-    for (const auto& [nickname, reserved] : names) {
-        newcomer.element("txt_createname2").setText("");
-        newcomer.type(nickname);
-        const int sent = newcomer.network().count(Request::IDMake);
-        newcomer.tap("btn_ok2");
-        newcomer.settle();
-        EXPECT_EQ(newcomer.network().count(Request::IDMake), reserved ? sent : sent + 1) << nickname;
-        EXPECT_EQ(newcomer.sees("cannot be created"), reserved) << nickname;
-        EXPECT_EQ(newcomer.text("txt_createname2"), reserved ? "" : nickname) << nickname;
     }
 }
 
