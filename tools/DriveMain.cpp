@@ -46,7 +46,7 @@ int main(int argc, char** argv) try {
     std::optional<backend::GameServer> server;
     std::unique_ptr<platform::Network> network;
     if (std::string& address = launch.settings.game.gameServerBaseAddress; address.empty()) {
-        backend::GameServer::Options serverOptions = options.embeddedServer();
+        backend::GameServer::Options serverOptions = options.embeddedServer(launch.settings);
         serverOptions.clock = [&clock] { return clock.now(); };
         serverOptions.seed = launch.seed;
         network = std::make_unique<drive::DirectNetwork>(server.emplace(serverOptions));

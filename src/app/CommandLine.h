@@ -23,7 +23,8 @@ public:
                    "account's creation on, the stored one wins and only the options change it")
             ->type_name("CODE");
         add_option("--settings", settingsFile_, "Overrules members of assets/settings.json")->type_name("FILE");
-        add_option("--server-config", serverConfigFile_, "Coupons and the event of the server inside the program")
+        add_option("--server-config", serverConfigFile_,
+                   "Coupons, the event and the reserved nicknames of the server inside the program")
             ->type_name("FILE")
             ->excludes("--server");
     }
@@ -41,10 +42,11 @@ public:
         return settings;
     }
 
-    /// The embedded server keeps its players beside the store, whose folder must exist.
-    backend::GameServer::Options embeddedServer() const {
+    /// The embedded server keeps its players beside the store, whose folder must exist, and refuses the reserved
+    /// nicknames of the game's settings unless its config names others.
+    backend::GameServer::Options embeddedServer(const Settings& settings) const {
         return {.database = storeFolder.empty() ? ":memory:" : storeFolder + "/server.sqlite",
-                .config = serverConfigFile_.empty() ? backend::Config{} : backend::Config::load(serverConfigFile_),
+                .config = serverConfig(serverConfigFile_, settings),
                 .residents = backend::usualResidentCount};
     }
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
     if (options.storeFolder.empty()) {
         options.storeFolder = platform::sdl::userDataFolder("quorvel");
     }
-    const backend::GameServer::Options serverOptions = options.embeddedServer();
+    const backend::GameServer::Options serverOptions = options.embeddedServer(settings);
     std::signal(SIGPIPE, SIG_IGN);
 
     platform::sdl::RealDevice device({

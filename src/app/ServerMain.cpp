@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "backend/GameServer.h"
 #include "backend/HttpServer.h"
 
@@ -61,15 +62,14 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     commandLine
         .add_option("--config", configFile,
-                    "Coupons and the event, as JSON, such as a copy of assets/server-config.example.json")
+                    "Coupons, the event and the reserved nicknames, as JSON, such as a copy of "
+                    "assets/server-config.example.json; the game's own reserved nicknames unless it names others")
         ->type_name("FILE");
     commandLine.add_option("--residents", options.residents, "How many stand-in players live on the server")
         ->check(CLI::Range(0, backend::maxResidentCount));
     CLI11_PARSE(commandLine, argc, argv);
 
-    if (!configFile.empty()) {
-        options.config = backend::Config::load(configFile);
-    }
+    options.config = app::serverConfig(configFile, app::readSettings());
     serveUntilStopped(options, parseAddress(address));
     return 0;
 } catch (const std::exception& error) {

@@ -130,6 +130,11 @@ Settings readSettings(const std::string& file) {
     return settings;
 }
 
+backend::Config serverConfig(const std::string& file, const Settings& settings) {
+    backend::Config defaults{.noWordList = settings.game.noWordList};
+    return file.empty() ? defaults : backend::Config::load(file, std::move(defaults));
+}
+
 std::string serverAddress(std::string address) {
     address.erase(address.find_last_not_of('/') + 1);
     return link(std::move(address));

@@ -2,7 +2,9 @@
 #include "harness/Process.h"
 #include "harness/ScratchFolder.h"
 #include "harness/ServerProcess.h"
+#include "harness/Socket.h"
 #include "platform/Files.h"
+#include "protocol/Protocol.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +71,23 @@ TEST_F(Programs, AnswerBadInputWithOneClearLine) {
         EXPECT_THAT(run(program, options), ElementsAre(AllOf(StartsWith("quorvel"), HasSubstr(complaint))));
         EXPECT_GT(exitCode, 0) << complaint;
     }
+}
+
+TEST_F(Programs, TheServerRefusesTheGamesReservedNicknamesUnlessItsConfigNamesOthers) {
+    const auto create = [](const harness::ServerProcess& server, const std::string& nickname) {
+        harness::Socket socket(server.port());
+        const backend::Request request{.path = std::string(protocol::path(protocol::Request::IDMake)),
+                                       .body = "pn=07&ni=" + nickname};
+        return socket.post(request).value().status;
+    };
+    const harness::ServerProcess plain(scratch.file("plain.sqlite"));
+    EXPECT_EQ(create(plain, "QUORVEL%20M%D0%86NE"), 400) << "with a Cyrillic І";
+    EXPECT_EQ(create(plain, "Quorvel%20Miner"), 200);
+
+    const std::string config = write("config.json", R"({"noWordList": ["Quorvel Miner"]})");
+    const harness::ServerProcess own(scratch.file("own.sqlite"), {.config = config});
+    EXPECT_EQ(create(own, "Quorvel%20Miner"), 400);
+    EXPECT_EQ(create(own, "QUORVEL%20MINE"), 200);
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineWithOneLineOfJson) {

@@ -13,6 +13,9 @@ std::vector<std::string> command(const std::string& database, const ServerProces
         words = {"prlimit", "--nofile=" + limit + ':' + limit, "--"};
     }
     words.insert(words.end(), {QUORVEL_SERVER_PROGRAM, "--db", database, "--listen", "127.0.0.1:0"});
+    if (!options.config.empty()) {
+        words.insert(words.end(), {"--config", options.config});
+    }
     return words;
 }
 

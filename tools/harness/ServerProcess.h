@@ -15,6 +15,8 @@ public:
     struct Options {
         /// The most files that it may open, in place of the limit that it inherits.
         std::optional<int> openFiles;
+        /// The config file, if it is given one.
+        std::string config;
     };
 
     /// Returns once the server has announced its address; throws std::runtime_error if it never does.
