@@ -171,7 +171,7 @@ bool fits(const Cluster& cluster, std::int32_t at) {
     return !isHidden(code);
 }
 
-NicknameVerdict look(const icu::UnicodeString& codes) {
+NicknameVerdict judgeSight(const icu::UnicodeString& codes) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> clusters(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
@@ -240,8 +240,8 @@ icu::UnicodeString smallLetters(const icu::UnicodeString& text) {
 /// nothing for what is ignored in drawing, compatibility forms such as fullwidth letters as what they stand for, and
 /// the confusable skeleton regardless of letter case. The skeletons do tell capitals apart (Greek Μ looks like M, its
 /// small μ like no Latin letter), so the text is taken in capitals first and in small letters after.
-std::u16string looks(const icu::UnicodeString& codes) {
-    icu::UnicodeString shape;
+std::u16string shape(const icu::UnicodeString& codes) {
+    icu::UnicodeString written;
     bool blank = false;
     for (std::int32_t at = 0; at < codes.length(); at = codes.moveIndex32(at, 1)) {
         const UChar32 code = codes.char32At(at);
@@ -249,20 +249,20 @@ std::u16string looks(const icu::UnicodeString& codes) {
             blank = true;
             continue;
         }
-        if (blank && !shape.isEmpty()) {
-            shape.append(u' ');
+        if (blank && !written.isEmpty()) {
+            written.append(u' ');
         }
         blank = false;
-        shape.append(code);
+        written.append(code);
     }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* const fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
     require(status);
-    shape = smallLetters(fold->normalize(shape, status));
-    shape.toUpper(icu::Locale::getRoot());
-    shape = skeleton(fold->normalize(skeleton(shape), status));
+    written = smallLetters(fold->normalize(written, status));
+    written.toUpper(icu::Locale::getRoot());
+    written = skeleton(fold->normalize(skeleton(written), status));
     require(status);
-    return {shape.getBuffer(), static_cast<std::size_t>(shape.length())};
+    return {written.getBuffer(), static_cast<std::size_t>(written.length())};
 }
 
 } // namespace
@@ -270,7 +270,7 @@ std::u16string looks(const icu::UnicodeString& codes) {
 NicknameJudge::NicknameJudge(std::span<const std::string> reserved) {
     for (const std::string& word : reserved) {
         if (const std::optional<icu::UnicodeString> codes = decode(word)) {
-            reserved_.insert(looks(*codes));
+            reserved_.insert(shape(*codes));
         }
     }
 }
@@ -280,8 +280,8 @@ NicknameVerdict NicknameJudge::judge(std::string_view nickname) const {
     if (!codes) {
         return NicknameVerdict::Hidden;
     }
-    const NicknameVerdict verdict = look(*codes);
-    return verdict == NicknameVerdict::Readable && reserved_.contains(looks(*codes)) ? NicknameVerdict::Reserved
+    const NicknameVerdict verdict = judgeSight(*codes);
+    return verdict == NicknameVerdict::Readable && reserved_.contains(shape(*codes)) ? NicknameVerdict::Reserved
                                                                                      : verdict;
 }
 

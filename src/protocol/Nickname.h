@@ -31,7 +31,7 @@ public:
     NicknameVerdict judge(std::string_view nickname) const;
 
 private:
-    /// How each reserved nickname looks, written as `looks` writes it.
+    /// The shape of each reserved nickname: how it looks, whatever the letter case, the blanks and the lookalikes.
     std::set<std::u16string> reserved_;
 };
 
