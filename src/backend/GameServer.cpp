@@ -48,10 +48,10 @@ std::chrono::local_seconds systemClock() {
 /// Takes each request through the checks to its rule, inside a transaction.
 class GameServer::Implementation {
 public:
-    explicit Implementation(const Options& options)
+    Implementation(const Options& options, AfterRule afterRule)
         : world_{Database(options.database), options.config,
                  std::mt19937_64(options.seed ? *options.seed : std::random_device()())},
-          clock_(options.clock), detectsRepeats_(options.detectsRepeats), afterRule_(options.afterRule) {
+          clock_(options.clock), detectsRepeats_(options.detectsRepeats), afterRule_(std::move(afterRule)) {
         prepareSchema(world_.database);
         readClock();
         world_.database.transaction([&] { residents_.moveIn(options.residents); });
@@ -155,13 +155,13 @@ private:
     Residents residents_{world_};
     std::function<std::chrono::local_seconds()> clock_;
     bool detectsRepeats_;
-    std::function<void(const Request&)> afterRule_;
+    AfterRule afterRule_;
     std::string lastFault_;
 };
 
-GameServer::GameServer(const Options& options) {
+GameServer::GameServer(const Options& options, AfterRule afterRule) {
     try {
-        implementation_ = std::make_unique<Implementation>(options);
+        implementation_ = std::make_unique<Implementation>(options, std::move(afterRule));
     } catch (const DatabaseError& error) {
         throw DatabaseError(options.database + ": " + error.what());
     }

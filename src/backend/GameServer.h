@@ -54,13 +54,14 @@ public:
         /// When off, Idempotency-Key is ignored: resends apply twice and late saves win. Tests turn it off to prove
         /// that they would notice.
         bool detectsRepeats = true;
-        /// Runs after each rule has made its changes, before its answer is kept. Tests throw from it to stand for a
-        /// fault in a rule or in the storage.
-        std::function<void(const Request&)> afterRule;
     };
 
+    /// Runs after each rule has made its changes, before its answer is kept. Tests throw from it to stand for a fault
+    /// in a rule or in the storage.
+    using AfterRule = std::function<void(const Request&)>;
+
     /// Throws std::runtime_error when the database cannot be used.
-    explicit GameServer(const Options& options);
+    explicit GameServer(const Options& options, AfterRule afterRule = {});
     ~GameServer();
 
     /// Whatever the request changed is on disk by the time it is answered.

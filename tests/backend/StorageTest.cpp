@@ -143,7 +143,7 @@ TEST_F(Storage, AnswersWithAnErrorOnceItsFileIsGone) {
 TEST_F(Storage, UndoesARequestWhoseRuleFaultsAloneAndKeepsTheRestOfItsBatch) {
     std::string faulty;
     bool inStorage = false;
-    options.afterRule = [&](const Request& request) {
+    afterRule = [&](const Request& request) {
         if (!faulty.empty() && request.idempotencyKey == faulty) {
             if (inStorage) {
                 throw DatabaseError("disk I/O error");
