@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <new>
 #include <utility>
 
 namespace backend {
@@ -72,7 +73,7 @@ public:
         } catch (const std::exception& fault) {
             // A full disk fails every request in the same way, and once is enough to say so.
             if (std::exchange(lastFault_, fault.what()) != fault.what()) {
-                std::cerr << "The game server cannot use its database: " << fault.what() << '\n';
+                std::cerr << "The game server cannot answer until this passes: " << fault.what() << '\n';
             }
             responses.assign(requests.size(), Rejection{Status::Unavailable, "Storage failure"}.response());
         }
@@ -82,8 +83,8 @@ public:
 private:
     void readClock() { world_.now = clock_().time_since_epoch().count(); }
 
-    /// A rejected request is undone alone, and so is one whose rule meets a fault in the code: its neighbours in the
-    /// transaction, often other players' requests, stand. A fault in the storage is thrown on, for it fails them all.
+    /// A rejected request is undone alone, and so is one that meets a fault of its own: its neighbours in the
+    /// transaction, often other players' requests, stand. A fault that fails them all is thrown on.
     Response respond(const Request& request) {
         Response response;
         world_.database.run("SAVEPOINT request");
@@ -92,15 +93,31 @@ private:
         } catch (const Rejection& rejection) {
             world_.database.run("ROLLBACK TO request");
             response = rejection.response();
-        } catch (const DatabaseError&) {
-            throw;
         } catch (...) {
+            if (failsTheBatch()) {
+                throw;
+            }
             world_.database.run("ROLLBACK TO request");
             std::cerr << "The game server met a fault in " << request.path << ": " << faultText() << '\n';
             response = Rejection{Status::Fault, "Server fault"}.response();
         }
         world_.database.run("RELEASE request");
         return response;
+    }
+
+    /// Whether the exception being handled fails every request of the batch. The storage's faults and memory running
+    /// out are no one request's and may pass, so the batch is to be sent again, where a 500 would make the game give
+    /// it up; and once SQLite has rolled the transaction back by itself, the neighbours are undone already.
+    bool failsTheBatch() const {
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            return true;
+        } catch (const DatabaseError& fault) {
+            return !fault.isStatementFault() || !world_.database.inTransaction();
+        } catch (...) {
+            return false;
+        }
     }
 
     /// What the exception being handled says of itself.

@@ -57,7 +57,7 @@ public:
     };
 
     /// Runs after each rule has made its changes, before its answer is kept. Tests throw from it to stand for a fault
-    /// in a rule or in the storage.
+    /// in a rule's code or for memory running out.
     using AfterRule = std::function<void(const Request&)>;
 
     /// Throws std::runtime_error when the database cannot be used.
@@ -67,8 +67,9 @@ public:
     /// Whatever the request changed is on disk by the time it is answered.
     Response handle(const Request& request);
 
-    /// Answers the requests in order, waiting for the disk once for all of them. A request that meets a fault in the
-    /// code is undone and answered 500, and the others stand; a fault in the storage fails them all with a 503.
+    /// Answers the requests in order, waiting for the disk once for all of them. A request that meets a fault of its
+    /// own (in a rule's code, or a statement's such as a constraint) is undone and answered 500, and the others stand.
+    /// A fault that may pass when they are sent again fails them all with a 503: the storage's, or memory running out.
     std::vector<Response> handleTogether(std::span<const Request> requests);
 
 private:
