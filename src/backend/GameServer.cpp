@@ -84,7 +84,8 @@ private:
     void readClock() { world_.now = clock_().time_since_epoch().count(); }
 
     /// A rejected request is undone alone, and so is one that meets a fault of its own: its neighbours in the
-    /// transaction, often other players' requests, stand. A fault that fails them all is thrown on.
+    /// transaction, often other players' requests, stand. A fault that fails them all is thrown on. Neither answer is
+    /// kept as the request's first: it changed nothing, so a resend is taken as new and is still made once at most.
     Response respond(const Request& request) {
         Response response;
         world_.database.run("SAVEPOINT request");
