@@ -7,9 +7,26 @@ namespace {
 
 constexpr int busyTimeoutMilliseconds = 2000;
 
+/// Whether a result code tells of one statement and what it was given: a constraint, a type, a text too big, a value
+/// that a function refuses (an integer overflow) or SQL that does not fit the tables, and the faults of the code that
+/// calls SQLite (a parameter that the statement lacks, a call out of turn). Every other code, and any that a later
+/// SQLite adds, is taken for the storage's: a full or failing disk, a lock held too long, a damaged or foreign file,
+/// memory running out, a file that cannot be opened or written, a broken locking protocol, a malfunction, an abort.
+bool isStatementCode(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_ERROR:
+    case SQLITE_RANGE:
+    case SQLITE_MISUSE: return true;
+    default: return false;
+    }
+}
+
 void check(int code, sqlite3* connection) {
     if (code != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(connection));
+        throw DatabaseError(sqlite3_errmsg(connection), code);
     }
 }
 
@@ -18,6 +35,9 @@ void check(int code, sqlite3_stmt* statement) {
 }
 
 } // namespace
+
+DatabaseError::DatabaseError(const std::string& message, int code)
+    : std::runtime_error(message), isStatementFault_(isStatementCode(code)) {}
 
 Rows::Rows(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
 
@@ -79,6 +99,10 @@ sqlite3_stmt* Database::prepared(Sql sql) {
         found = statements_.try_emplace(sql.text, statement, sqlite3_finalize).first;
     }
     return found->second.get();
+}
+
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
 }
 
 bool Database::changedRows() const {

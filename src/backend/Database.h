@@ -14,10 +14,22 @@ struct sqlite3_stmt;
 
 namespace backend {
 
-/// The database could not do what was asked: the disk is full, the file is damaged, and the like.
+/// The database could not do what was asked. Most failures are the storage's: the disk is full or failing, the file
+/// is damaged, locked or gone, memory ran out. Any statement could meet them, and they may pass. The others belong to
+/// one statement and what it was given: a constraint, a value out of range, SQL that cannot run as written.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// A failure of the storage that SQLite itself does not report.
+    explicit DatabaseError(const std::string& message) : std::runtime_error(message) {}
+    /// `code` is SQLite's result code, primary or extended.
+    DatabaseError(const std::string& message, int code);
+
+    /// Whether the fault is the failing statement's and not the storage's. SQLite has then undone that statement
+    /// alone, unless the statement itself asked for the whole transaction to be rolled back.
+    bool isStatementFault() const { return isStatementFault_; }
+
+private:
+    bool isStatementFault_ = false;
 };
 
 /// SQL that was written in the source. It cannot be made at run time, so input reaches SQLite only as a parameter.
@@ -81,6 +93,9 @@ public:
 
     /// Runs several statements that have no parameters.
     void runScript(Sql script);
+
+    /// False outside a transaction, and also once SQLite has rolled one back by itself, as some failures make it.
+    bool inTransaction() const;
 
     /// Makes all of `work` durable or, if anything throws, none of it.
     template <class Work>

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <new>
 #include <utility>
 
 namespace backend {
@@ -48,10 +49,10 @@ std::chrono::local_seconds systemClock() {
 /// Takes each request through the checks to its rule, inside a transaction.
 class GameServer::Implementation {
 public:
-    explicit Implementation(const Options& options)
+    Implementation(const Options& options, AfterRule afterRule)
         : world_{Database(options.database), options.config, protocol::NicknameJudge(options.config.noWordList),
                  std::mt19937_64(options.seed ? *options.seed : std::random_device()())},
-          clock_(options.clock), detectsRepeats_(options.detectsRepeats), afterRule_(options.afterRule) {
+          clock_(options.clock), detectsRepeats_(options.detectsRepeats), afterRule_(std::move(afterRule)) {
         prepareSchema(world_.database);
         readClock();
         world_.database.transaction([&] { residents_.moveIn(options.residents); });
@@ -72,7 +73,7 @@ public:
         } catch (const std::exception& fault) {
             // A full disk fails every request in the same way, and once is enough to say so.
             if (std::exchange(lastFault_, fault.what()) != fault.what()) {
-                std::cerr << "The game server cannot use its database: " << fault.what() << '\n';
+                std::cerr << "The game server cannot answer until this passes: " << fault.what() << '\n';
             }
             responses.assign(requests.size(), Rejection{Status::Unavailable, "Storage failure"}.response());
         }
@@ -82,8 +83,9 @@ public:
 private:
     void readClock() { world_.now = clock_().time_since_epoch().count(); }
 
-    /// A rejected request is undone alone, and so is one whose rule meets a fault in the code: its neighbours in the
-    /// transaction, often other players' requests, stand. A fault in the storage is thrown on, for it fails them all.
+    /// A rejected request is undone alone, and so is one that meets a fault of its own: its neighbours in the
+    /// transaction, often other players' requests, stand. A fault that fails them all is thrown on. Neither answer is
+    /// kept as the request's first: it changed nothing, so a resend is taken as new and is still made once at most.
     Response respond(const Request& request) {
         Response response;
         world_.database.run("SAVEPOINT request");
@@ -92,15 +94,31 @@ private:
         } catch (const Rejection& rejection) {
             world_.database.run("ROLLBACK TO request");
             response = rejection.response();
-        } catch (const DatabaseError&) {
-            throw;
         } catch (...) {
+            if (failsTheBatch()) {
+                throw;
+            }
             world_.database.run("ROLLBACK TO request");
             std::cerr << "The game server met a fault in " << request.path << ": " << faultText() << '\n';
             response = Rejection{Status::Fault, "Server fault"}.response();
         }
         world_.database.run("RELEASE request");
         return response;
+    }
+
+    /// Whether the exception being handled fails every request of the batch. The storage's faults and memory running
+    /// out are no one request's and may pass, so the batch is to be sent again, where a 500 would make the game give
+    /// it up; and once SQLite has rolled the transaction back by itself, the neighbours are undone already.
+    bool failsTheBatch() const {
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            return true;
+        } catch (const DatabaseError& fault) {
+            return !fault.isStatementFault() || !world_.database.inTransaction();
+        } catch (...) {
+            return false;
+        }
     }
 
     /// What the exception being handled says of itself.
@@ -155,13 +173,13 @@ private:
     Residents residents_{world_};
     std::function<std::chrono::local_seconds()> clock_;
     bool detectsRepeats_;
-    std::function<void(const Request&)> afterRule_;
+    AfterRule afterRule_;
     std::string lastFault_;
 };
 
-GameServer::GameServer(const Options& options) {
+GameServer::GameServer(const Options& options, AfterRule afterRule) {
     try {
-        implementation_ = std::make_unique<Implementation>(options);
+        implementation_ = std::make_unique<Implementation>(options, std::move(afterRule));
     } catch (const DatabaseError& error) {
         throw DatabaseError(options.database + ": " + error.what());
     }

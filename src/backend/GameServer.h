@@ -54,20 +54,22 @@ public:
         /// When off, Idempotency-Key is ignored: resends apply twice and late saves win. Tests turn it off to prove
         /// that they would notice.
         bool detectsRepeats = true;
-        /// Runs after each rule has made its changes, before its answer is kept. Tests throw from it to stand for a
-        /// fault in a rule or in the storage.
-        std::function<void(const Request&)> afterRule;
     };
 
+    /// Runs after each rule has made its changes, before its answer is kept. Tests throw from it to stand for a fault
+    /// in a rule's code or for memory running out.
+    using AfterRule = std::function<void(const Request&)>;
+
     /// Throws std::runtime_error when the database cannot be used.
-    explicit GameServer(const Options& options);
+    explicit GameServer(const Options& options, AfterRule afterRule = {});
     ~GameServer();
 
     /// Whatever the request changed is on disk by the time it is answered.
     Response handle(const Request& request);
 
-    /// Answers the requests in order, waiting for the disk once for all of them. A request that meets a fault in the
-    /// code is undone and answered 500, and the others stand; a fault in the storage fails them all with a 503.
+    /// Answers the requests in order, waiting for the disk once for all of them. A request that meets a fault of its
+    /// own (in a rule's code, or a statement's such as a constraint) is undone and answered 500, and the others stand.
+    /// A fault that may pass when they are sent again fails them all with a 503: the storage's, or memory running out.
     std::vector<Response> handleTogether(std::span<const Request> requests);
 
 private:

@@ -62,7 +62,7 @@ Json parse(const Response& response) {
 }
 
 GameServer& ServerFixture::server() {
-    return server_ ? *server_ : server_.emplace(options);
+    return server_ ? *server_ : server_.emplace(options, afterRule);
 }
 
 Account ServerFixture::join(const std::string& nickname, const std::string& password) {

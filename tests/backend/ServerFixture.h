@@ -34,7 +34,7 @@ Json parse(const Response& response);
 /// A game server in memory, on a clock that the test moves.
 class ServerFixture : public testing::Test {
 protected:
-    /// The server, started with `options` at its first use and again after `restart`.
+    /// The server, started with `options` and `afterRule` at its first use and again after `restart`.
     GameServer& server();
     void restart() { server_.reset(); }
 
@@ -53,6 +53,7 @@ protected:
 
     std::chrono::local_seconds now = std::chrono::local_days(std::chrono::year(2031) / 3 / 9) + 8h + 5min;
     GameServer::Options options{.clock = [this] { return now; }, .seed = 1};
+    GameServer::AfterRule afterRule;
 
 private:
     std::optional<GameServer> server_;

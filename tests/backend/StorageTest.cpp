@@ -5,12 +5,17 @@
 #include "harness/ServerProcess.h"
 #include "harness/Socket.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <exception>
 #include <fstream>
 #include <latch>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace backend {
@@ -34,6 +39,20 @@ private:
     void (*handler_)(int);
     rlimit usual_{};
 };
+
+/// The code that the SQL function `fault()` fails with in every connection of this process. With SQLITE_OK it passes.
+std::atomic<int> injectedCode = SQLITE_OK;
+
+void fault(sqlite3_context* context, int, sqlite3_value**) {
+    if (const int code = injectedCode; code != SQLITE_OK) {
+        sqlite3_result_error(context, "an injected fault", -1);
+        sqlite3_result_error_code(context, code);
+    }
+}
+
+int offerFault(sqlite3* connection, char**, const sqlite3_api_routines*) {
+    return sqlite3_create_function(connection, "fault", 0, SQLITE_UTF8, nullptr, fault, nullptr, nullptr);
+}
 
 class Storage : public ServerFixture {
 protected:
@@ -140,24 +159,15 @@ TEST_F(Storage, AnswersWithAnErrorOnceItsFileIsGone) {
     EXPECT_THAT(server().handle(gain(player, 1)), IsRejected(503));
 }
 
-TEST_F(Storage, UndoesARequestWhoseRuleFaultsAloneAndKeepsTheRestOfItsBatch) {
-    std::string faulty;
-    bool inStorage = false;
-    options.afterRule = [&](const Request& request) {
-        if (!faulty.empty() && request.idempotencyKey == faulty) {
-            if (inStorage) {
-                throw DatabaseError("disk I/O error");
-            }
-            throw std::out_of_range("a fault in a rule");
-        }
-    };
+TEST_F(Storage, UndoesARequestThatMeetsAConstraintAloneAndKeepsTheRestOfItsBatch) {
     const Account ann = join("Ann");
     const Account bob = join("Bob");
     const Account cy = join("Cy");
-    const Request box = request(bob, JewelSellRegister, {{"sl", 1}, {"ty", 1}, {"cn", 5}, {"pr", 80}}, "bob-1");
     const Json emptyStand = stand(bob);
+    Database(file).runScript("CREATE TRIGGER refuse BEFORE INSERT ON boxes WHEN NEW.price = 81 "
+                             "BEGIN SELECT RAISE(ABORT, 'a box that no rule allows'); END");
+    const Request box = request(bob, JewelSellRegister, {{"sl", 1}, {"ty", 1}, {"cn", 5}, {"pr", 81}}, "bob-1");
 
-    faulty = "bob-1";
     const std::vector<Response> batch = server().handleTogether(
         std::vector{request(ann, GoldPlus, {{"gd", 5}}, "ann-1"), box, request(cy, GoldPlus, {{"gd", 7}}, "cy-1"),
                     request(bob, GoldPlus, {{"gd", 9}}, "bob-2")});
@@ -165,20 +175,21 @@ TEST_F(Storage, UndoesARequestWhoseRuleFaultsAloneAndKeepsTheRestOfItsBatch) {
     EXPECT_THAT(batch[1], IsRejected(500));
     EXPECT_THAT(parse(batch[2]), IsOk());
     EXPECT_THAT(parse(batch[3]), IsOk());
-    EXPECT_THAT(server().handle(box), IsRejected(500)) << "a resend meets the same fault";
+    EXPECT_THAT(server().handle(box), IsRejected(500)) << "a resend meets the same constraint";
     EXPECT_EQ(stand(bob), emptyStand);
 
     // Mended, the server takes the resend as a new request, and once only.
-    faulty.clear();
+    Database(file).runScript("DROP TRIGGER refuse");
     const Response mended = server().handle(box);
     EXPECT_THAT(parse(mended), IsOk());
     EXPECT_EQ(server().handle(box), mended);
 
-    inStorage = true;
-    faulty = "ann-2";
+    // A constraint that rolls the whole transaction back has undone the neighbours too.
+    Database(file).runScript("CREATE TRIGGER refuse BEFORE UPDATE OF gold ON players WHEN NEW.gold - OLD.gold = 3 "
+                             "BEGIN SELECT RAISE(ROLLBACK, 'a gain that no rule allows'); END");
     for (const Response& failed : server().handleTogether(
-             std::vector{request(cy, GoldPlus, {{"gd", 1}}, "cy-2"), request(ann, GoldPlus, {{"gd", 1}}, "ann-2")})) {
-        EXPECT_THAT(failed, IsRejected(503)) << "a fault in the storage fails the whole batch";
+             std::vector{request(cy, GoldPlus, {{"gd", 1}}, "cy-2"), request(ann, GoldPlus, {{"gd", 3}}, "ann-2")})) {
+        EXPECT_THAT(failed, IsRejected(503));
     }
 
     restart();
@@ -186,6 +197,82 @@ TEST_F(Storage, UndoesARequestWhoseRuleFaultsAloneAndKeepsTheRestOfItsBatch) {
     EXPECT_EQ(record(bob)["quorvilGameGoldNum"], 9);
     EXPECT_EQ(record(cy)["quorvilGameGoldNum"], 7);
     EXPECT_NE(stand(bob), emptyStand);
+}
+
+TEST_F(Storage, FailsTheBatchOnAFaultThatMayPassAndUndoesARequestAloneOnItsOwn) {
+    const struct {
+        const char* name;
+        /// That a statement of the rule fails with.
+        int code = SQLITE_OK;
+        /// From the rule's code.
+        std::exception_ptr thrown;
+        int status;
+    } faults[] = {
+        {"a constraint", SQLITE_CONSTRAINT_CHECK, {}, 500},
+        {"a unique key", SQLITE_CONSTRAINT_UNIQUE, {}, 500},
+        {"a type", SQLITE_MISMATCH, {}, 500},
+        {"a value too big", SQLITE_TOOBIG, {}, 500},
+        {"a value that a function refuses", SQLITE_ERROR, {}, 500},
+        {"a parameter out of range", SQLITE_RANGE, {}, 500},
+        {"a misuse", SQLITE_MISUSE, {}, 500},
+        {"a fault in the rule", SQLITE_OK, std::make_exception_ptr(std::out_of_range("entry 18 of 17")), 500},
+        {"a full disk", SQLITE_FULL, {}, 503},
+        {"a write error", SQLITE_IOERR_WRITE, {}, 503},
+        {"a sync error", SQLITE_IOERR_FSYNC, {}, 503},
+        {"a busy file", SQLITE_BUSY, {}, 503},
+        {"a stale snapshot", SQLITE_BUSY_SNAPSHOT, {}, 503},
+        {"a locked table", SQLITE_LOCKED, {}, 503},
+        {"a damaged file", SQLITE_CORRUPT, {}, 503},
+        {"a damaged index", SQLITE_CORRUPT_INDEX, {}, 503},
+        {"a foreign file", SQLITE_NOTADB, {}, 503},
+        {"memory in SQLite", SQLITE_NOMEM, {}, 503},
+        {"a file that cannot be opened", SQLITE_CANTOPEN, {}, 503},
+        {"a read-only file", SQLITE_READONLY, {}, 503},
+        {"a moved file", SQLITE_READONLY_DBMOVED, {}, 503},
+        {"a locking protocol", SQLITE_PROTOCOL, {}, 503},
+        {"a malfunction", SQLITE_INTERNAL, {}, 503},
+        {"an abort", SQLITE_ABORT, {}, 503},
+        {"memory in the rule", SQLITE_OK, std::make_exception_ptr(std::bad_alloc()), 503},
+    };
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(offerFault));
+    std::exception_ptr thrown;
+    Request faulty;
+    afterRule = [&](const Request& request) {
+        if (thrown && request.body == faulty.body) {
+            std::rethrow_exception(thrown);
+        }
+    };
+    const Account ann = join("Ann");
+    const Account bob = join("Bob");
+    Database(file).runScript("CREATE TRIGGER fault BEFORE UPDATE OF gold ON players WHEN NEW.gold - OLD.gold = 13 "
+                             "BEGIN SELECT fault(); END");
+    const auto gold = [&](const Account& player) { return record(player)["quorvilGameGoldNum"].get<int>(); };
+
+    int n = 0;
+    for (const auto& row : faults) {
+        const int annBefore = gold(ann);
+        const int bobBefore = gold(bob);
+        ++n;
+        faulty = request(bob, GoldPlus, {{"gd", 13}}, "run-" + std::to_string(n));
+        const std::vector batch{request(ann, GoldPlus, {{"gd", 5}}, "run-" + std::to_string(n)), faulty};
+        injectedCode = row.code;
+        thrown = row.thrown;
+        const std::vector<Response> answers = server().handleTogether(batch);
+        injectedCode = SQLITE_OK;
+        thrown = nullptr;
+
+        EXPECT_THAT(answers[1], IsRejected(row.status)) << row.name;
+        EXPECT_EQ(answers[0].status, row.status == 500 ? 200 : 503) << row.name;
+        EXPECT_EQ(gold(bob), bobBefore) << row.name;
+        EXPECT_EQ(gold(ann), annBefore + (row.status == 500 ? 5 : 0)) << row.name;
+
+        // Once the fault has passed, each of them is made, and once only.
+        for (const Response& resent : server().handleTogether(batch)) {
+            EXPECT_THAT(parse(resent), IsOk()) << row.name;
+        }
+        EXPECT_EQ(gold(bob), bobBefore + 13) << row.name;
+        EXPECT_EQ(gold(ann), annBefore + 5) << row.name;
+    }
 }
 
 TEST_F(Storage, KeepsNoBalanceBeyondWhatTheGameReads) {
