@@ -2,6 +2,7 @@
 
 #include "protocol/Protocol.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -27,9 +28,16 @@ std::string httpText(const backend::Request& request) {
     return text + "\r\n" + request.body;
 }
 
-Socket::Socket(std::uint16_t port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Socket::Socket(std::uint16_t port, const std::string& from, int receiveBuffer)
+    : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    if (receiveBuffer > 0) {
+        setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (descriptor_ < 0 || connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (descriptor_ < 0 || bind(descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int reason = errno;
         close(descriptor_);
         throw std::system_error(reason, std::generic_category(), "cannot connect to the server");
@@ -64,10 +72,11 @@ std::optional<backend::Response> Socket::receive() {
             return std::nullopt;
         }
     }
-    const auto numberAfter = [&](std::string_view label) {
-        return std::atoi(&input_[input_.find(label) + label.size()]);
-    };
     const std::size_t start = input_.find(blankLine) + blankLine.size();
+    const auto numberAfter = [&](std::string_view label) {
+        const std::size_t found = input_.find(label);
+        return found < start ? std::atoi(&input_[found + label.size()]) : 0;
+    };
     const std::size_t length = numberAfter("Content-Length: ");
     while (input_.size() < start + length) {
         if (!readMore()) {

@@ -16,7 +16,9 @@ std::string httpText(const backend::Request& request);
 /// A bare connection to a server on loopback, which can also send what no HTTP library would.
 class Socket {
 public:
-    explicit Socket(std::uint16_t port);
+    /// Connects from the loopback address `from`, any of 127.0.0.0/8, so that one machine can play many hosts. A
+    /// small `receiveBuffer`, in bytes, makes a client that reads slowly stop the server's writing sooner.
+    explicit Socket(std::uint16_t port, const std::string& from = "127.0.0.1", int receiveBuffer = 0);
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
     ~Socket();
@@ -29,7 +31,8 @@ public:
     /// A closed connection shows only in the next `receive`.
     void send(std::string_view bytes);
 
-    /// Waits for one whole answer, or for the server to close the connection.
+    /// Waits for one whole answer, or for the server to close the connection. An answer without a length, such as
+    /// "100 Continue", has no body.
     std::optional<backend::Response> receive();
 
     std::optional<backend::Response> post(const backend::Request& request);
