@@ -6,9 +6,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/read_size.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fcntl.h>
@@ -16,8 +16,12 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <functional>
 #include <list>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -39,27 +43,55 @@ public:
     Batch(asio::io_context& loop, GameServer& game) : loop_(loop), game_(game) {}
 
     void add(Request request, Reply reply) {
-        if (requests_.empty()) {
-            // This runs after the connections that are ready now have had their turn.
-            asio::post(loop_, [this] { answerAll(); });
-        }
+        schedule();
         requests_.push_back(std::move(request));
         replies_.push_back(std::move(reply));
     }
 
+    /// A request that came on a connection together with the one before is read only after the newcomers of the
+    /// moment, and a round takes only so many of them, so that a client that never takes its answers cannot keep the
+    /// others waiting.
+    void later(std::function<void()> resume) {
+        schedule();
+        followers_.push_back(std::move(resume));
+    }
+
 private:
+    static constexpr std::size_t followersPerRound = 64;
+
+    void schedule() {
+        if (!scheduled_) {
+            scheduled_ = true;
+            // This runs after the connections that are ready now have had their turn.
+            asio::post(loop_, [this] { answerAll(); });
+        }
+    }
+
     void answerAll() {
-        const std::vector<Response> responses = game_.handleTogether(std::exchange(requests_, {}));
-        const std::vector<Reply> replies = std::exchange(replies_, {});
-        for (std::size_t index = 0; index < replies.size(); ++index) {
-            replies[index](responses[index]);
+        scheduled_ = false;
+        if (!requests_.empty()) {
+            const std::vector<Response> responses = game_.handleTogether(std::exchange(requests_, {}));
+            const std::vector<Reply> replies = std::exchange(replies_, {});
+            for (std::size_t index = 0; index < replies.size(); ++index) {
+                replies[index](responses[index]);
+            }
+        }
+        for (std::size_t count = 0; count < followersPerRound && !followers_.empty(); ++count) {
+            const std::function<void()> resume = std::move(followers_.front());
+            followers_.pop_front();
+            resume();
+        }
+        if (!followers_.empty()) {
+            schedule();
         }
     }
 
     asio::io_context& loop_;
     GameServer& game_;
+    bool scheduled_ = false;
     std::vector<Request> requests_;
     std::vector<Reply> replies_;
+    std::deque<std::function<void()>> followers_;
 };
 
 std::string wireText(const Response& response, bool keepAlive) {
@@ -78,44 +110,71 @@ std::string wireText(const Response& response, bool keepAlive) {
 
 using Clock = asio::steady_timer::clock_type;
 
+/// Where a connection comes from, as far as fair shares go: an IPv4 address, or the /64 network of an IPv6 one, which
+/// is what a single subscriber is commonly given.
+using Host = std::pair<bool, std::uint64_t>;
+
+Host hostOf(const tcp::endpoint& peer) {
+    asio::ip::address address = peer.address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    if (address.is_v4()) {
+        return {false, address.to_v4().to_uint()};
+    }
+    const asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::uint64_t network = 0;
+    for (std::size_t index = 0; index < 8; ++index) {
+        network = network << 8 | bytes[index];
+    }
+    return {true, network};
+}
+
 /// What a connection is doing, as far as making room for a newcomer goes.
 enum class Stage {
-    /// Its answer is being written, or has been, and what the client still sends is read and thrown away.
+    /// Its answer has been written whole and what the client still sends is read and thrown away until it closes.
     Answered,
-    /// It waits for the first byte of its next request.
-    Idle,
-    /// Part of a request has come.
-    Receiving,
+    /// It waits for a request, receives one, waits for its turn to read one that has come, or has its answer written.
+    /// It counts from the last byte that it sent or that was taken from it.
+    Waiting,
     /// Its request is with the rules, which answer it shortly. It never makes way.
     Busy,
 };
 
 class Connection;
 
-/// The connections that hold a descriptor, so that a newcomer never waits for one. At the bound, one connection makes
-/// way: one that has been answered, else the one that has waited longest for its next request, and only else the one
-/// whose request under way last sent a byte longest ago, so that a slow but steady upload outlasts the idle and the
-/// stalled. Only the loop's thread uses it.
+/// The connections that hold a descriptor, so that a newcomer never waits for one. At the bound, one connection of
+/// the host that holds the most makes way: one that has been answered, else the one whose last byte came longest ago.
+/// A host may hold many connections, as players behind one address do, but it cannot push out another's. Only the
+/// loop's thread uses it.
 class Holding {
 public:
+    /// The connections of one host, at each stage in the order in which they make way. A connection keeps its node
+    /// for its whole life and only moves it from one list to another.
+    struct Share {
+        std::size_t held = 0;
+        std::array<std::list<Connection*>, 3> stages;
+    };
+
     explicit Holding(std::size_t bound) : bound_(bound) {}
 
-    /// Closes a connection when the bound is reached. False when every connection is busy.
-    bool makeRoom();
-
     /// A new connection, busy until it says otherwise.
-    void add(Connection& connection);
-    /// Puts the connection last of those at `stage`.
+    void add(Connection& connection, const Host& host);
+    /// Closes a connection when the bound is passed. False when every connection that could make way is busy.
+    bool makeRoom();
+    /// Puts the connection last of its host's at `stage`.
     void enter(Connection& connection, Stage stage);
     /// Its descriptor is closed.
     void remove(Connection& connection);
 
 private:
+    void count(std::map<Host, Share>::iterator share, int change);
+
     std::size_t bound_;
     std::size_t held_ = 0;
-    /// The connections at each stage, each in the order in which it makes way. A connection keeps its node for its
-    /// whole life and only moves it from one list to another.
-    std::array<std::list<Connection*>, 4> stages_;
+    std::map<Host, Share> shares_;
+    /// The hosts by the number of connections that they hold, the most first.
+    std::set<std::pair<std::size_t, Host>, std::greater<>> largest_;
 };
 
 /// One client's socket: it reads a request, writes the answer and starts again. It lives while it waits for something.
@@ -126,7 +185,7 @@ public:
           options_(options) {
         error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
-        holding_.add(*this);
+        holding_.add(*this, hostOf(socket_.remote_endpoint(ignored)));
     }
 
     ~Connection() { close(); }
@@ -139,13 +198,20 @@ public:
         parser_.emplace();
         parser_->body_limit(maxBodySize);
         parser_->eager(true);
+        checked_ = 0;
+        continued_ = false;
         const Clock::time_point now = Clock::now();
         if (input_.size() > 0) {
             begin(now);
-            parse();
+            batch_.later([self = shared_from_this()] {
+                if (self->socket_.is_open()) {
+                    self->parse();
+                }
+            });
             return;
         }
-        holding_.enter(*this, Stage::Idle);
+        underWay_ = false;
+        holding_.enter(*this, Stage::Waiting);
         setDeadline(now + options_.idleTimeout);
         readSome();
     }
@@ -159,15 +225,17 @@ public:
         }
     }
 
-    /// Holding's bookkeeping: the list that the connection is in, and its node there.
+    /// Holding's bookkeeping: the host's share, the list that the connection is in, and its node there.
+    std::map<Host, Holding::Share>::iterator share;
     Stage stage = Stage::Busy;
     std::list<Connection*>::iterator place;
 
 private:
     void begin(Clock::time_point now) {
+        underWay_ = true;
         started_ = now;
         lastByte_ = now;
-        holding_.enter(*this, Stage::Receiving);
+        holding_.enter(*this, Stage::Waiting);
     }
 
     void readSome() {
@@ -196,9 +264,9 @@ private:
         }
         input_.commit(count);
         const Clock::time_point now = Clock::now();
-        if (stage == Stage::Receiving) {
+        if (underWay_) {
             lastByte_ = now;
-            holding_.enter(*this, Stage::Receiving);
+            holding_.enter(*this, Stage::Waiting);
         } else {
             begin(now);
         }
@@ -211,6 +279,7 @@ private:
             error_code error;
             const std::size_t used = parser_->put(input_.data(), error);
             input_.consume(used);
+            checked_ -= std::min(checked_, used);
             if (error == http::error::need_more || (!error && !parser_->is_done() && used == 0)) {
                 break;
             }
@@ -219,8 +288,39 @@ private:
                 return;
             }
         }
+        if (hasBareLineFeed()) {
+            onRead(http::error::bad_line_ending);
+            return;
+        }
+        continueIfAsked();
         setDeadline(std::min(started_ + options_.requestTimeout, lastByte_ + options_.pauseTimeout));
         readSome();
+    }
+
+    /// The parser finds a line that ends in LF alone when it reads the head in one piece, but while it waits for the
+    /// rest of the head it only looks for the blank line, so what has come of the head is looked at here, once.
+    bool hasBareLineFeed() {
+        if (parser_->is_header_done()) {
+            return false;
+        }
+        // The parser takes whole lines, so what it has taken ends in CRLF.
+        const auto* head = static_cast<const char*>(input_.data().data());
+        for (const std::size_t size = input_.size(); checked_ < size; ++checked_) {
+            if (head[checked_] == '\n' && (checked_ == 0 || head[checked_ - 1] != '\r')) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A client that asks whether to send its body is told to at once, rather than after a pause of its own.
+    void continueIfAsked() {
+        if (continued_ || !parser_->is_header_done() || parser_->get().version() != 11 ||
+            !boost::beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            return;
+        }
+        continued_ = true;
+        send("HTTP/1.1 100 Continue\r\n\r\n");
     }
 
     /// Mostly a deadline only moves on, and then the timer is left to ring at the earlier time and set itself again,
@@ -269,31 +369,75 @@ private:
         batch_.add({std::string(message.target()), std::move(message.body()), header(protocol::authorizationHeader),
                     header(protocol::idempotencyHeader)},
                    [self = shared_from_this(), keepAlive = message.keep_alive()](const Response& response) {
-                       self->write(response, keepAlive);
+                       self->answer(response, keepAlive);
                    });
     }
 
-    void rejectAndClose(const Rejection& rejection) { write(rejection.response(), false); }
+    void rejectAndClose(const Rejection& rejection) { answer(rejection.response(), false); }
 
-    void write(const Response& response, bool keepAlive) {
+    /// Until the client has taken the whole answer, the connection counts from the latest part of it that was taken,
+    /// and nothing more is read from it.
+    void answer(const Response& response, bool keepAlive) {
         if (!socket_.is_open()) {
             return;
         }
-        holding_.enter(*this, Stage::Answered);
+        holding_.enter(*this, Stage::Waiting);
         setDeadline(Clock::now() + options_.idleTimeout);
-        output_ = wireText(response, keepAlive);
-        asio::async_write(socket_, asio::buffer(output_),
-                          [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
-                              if (error) {
-                                  return;
-                              }
-                              if (keepAlive) {
-                                  self->read();
-                              } else {
-                                  self->socket_.shutdown(tcp::socket::shutdown_send, error);
-                                  self->drain();
-                              }
-                          });
+        answering_ = true;
+        keepAlive_ = keepAlive;
+        send(wireText(response, keepAlive));
+    }
+
+    /// What is being written stays where it is until it has been taken, and what comes meanwhile waits behind it.
+    void send(std::string text) {
+        if (writing_) {
+            queued_ += text;
+            return;
+        }
+        output_ = std::move(text);
+        written_ = 0;
+        writeSome();
+    }
+
+    void writeSome() {
+        writing_ = true;
+        socket_.async_write_some(
+            asio::buffer(output_) + written_,
+            [self = shared_from_this()](error_code error, std::size_t count) { self->onWritten(error, count); });
+    }
+
+    void onWritten(error_code error, std::size_t count) {
+        writing_ = false;
+        if (error || !socket_.is_open()) {
+            return;
+        }
+        written_ += count;
+        if (answering_) {
+            holding_.enter(*this, Stage::Waiting);
+        }
+        if (written_ < output_.size()) {
+            writeSome();
+            return;
+        }
+        if (!queued_.empty()) {
+            send(std::exchange(queued_, {}));
+            return;
+        }
+        output_.clear();
+        if (std::exchange(answering_, false)) {
+            onAnswered();
+        }
+    }
+
+    void onAnswered() {
+        if (keepAlive_) {
+            read();
+            return;
+        }
+        holding_.enter(*this, Stage::Answered);
+        error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+        drain();
     }
 
     /// Closing with input unread would reset the connection, and the client might never see the answer.
@@ -312,7 +456,8 @@ private:
     bool timerSet_ = false;
     /// When the connection is closed, unless it has moved on by then.
     Clock::time_point deadline_;
-    /// The first and the latest byte of the request under way.
+    /// Whether a request has begun, and its first and latest byte.
+    bool underWay_ = false;
     Clock::time_point started_;
     Clock::time_point lastByte_;
     Batch& batch_;
@@ -320,38 +465,67 @@ private:
     const HttpServer::Options& options_;
     boost::beast::flat_buffer input_{2 * maxBodySize};
     std::optional<http::request_parser<http::string_body>> parser_;
+    /// How much of the head that has come has been looked at for a bare line feed.
+    std::size_t checked_ = 0;
+    /// Whether the client has been told to send the body of this request.
+    bool continued_ = false;
+    /// What is being written, from `written_` on, what waits behind it, and whether an answer is part of them.
     std::string output_;
+    std::size_t written_ = 0;
+    std::string queued_;
+    bool writing_ = false;
+    bool answering_ = false;
+    bool keepAlive_ = true;
 };
 
 bool Holding::makeRoom() {
-    if (held_ < bound_) {
+    if (held_ <= bound_) {
         return true;
     }
-    for (const Stage stage : {Stage::Answered, Stage::Idle, Stage::Receiving}) {
-        if (const std::list<Connection*>& waiting = stages_[static_cast<std::size_t>(stage)]; !waiting.empty()) {
-            waiting.front()->close();
-            return true;
+    for (const auto& [held, host] : largest_) {
+        for (const Stage stage : {Stage::Answered, Stage::Waiting}) {
+            if (const std::list<Connection*>& waiting = shares_.at(host).stages[static_cast<std::size_t>(stage)];
+                !waiting.empty()) {
+                waiting.front()->close();
+                return true;
+            }
         }
     }
     return false;
 }
 
-void Holding::add(Connection& connection) {
-    std::list<Connection*>& busy = stages_[static_cast<std::size_t>(Stage::Busy)];
+void Holding::add(Connection& connection, const Host& host) {
+    connection.share = shares_.try_emplace(host).first;
+    std::list<Connection*>& busy = connection.share->second.stages[static_cast<std::size_t>(Stage::Busy)];
     connection.stage = Stage::Busy;
     connection.place = busy.insert(busy.end(), &connection);
-    ++held_;
+    count(connection.share, +1);
 }
 
 void Holding::enter(Connection& connection, Stage stage) {
-    std::list<Connection*>& to = stages_[static_cast<std::size_t>(stage)];
-    to.splice(to.end(), stages_[static_cast<std::size_t>(connection.stage)], connection.place);
+    std::array<std::list<Connection*>, 3>& stages = connection.share->second.stages;
+    std::list<Connection*>& to = stages[static_cast<std::size_t>(stage)];
+    to.splice(to.end(), stages[static_cast<std::size_t>(connection.stage)], connection.place);
     connection.stage = stage;
 }
 
 void Holding::remove(Connection& connection) {
-    stages_[static_cast<std::size_t>(connection.stage)].erase(connection.place);
-    --held_;
+    connection.share->second.stages[static_cast<std::size_t>(connection.stage)].erase(connection.place);
+    count(connection.share, -1);
+}
+
+void Holding::count(std::map<Host, Share>::iterator share, int change) {
+    std::size_t& held = share->second.held;
+    if (held > 0) {
+        largest_.erase({held, share->first});
+    }
+    held += change;
+    held_ += change;
+    if (held > 0) {
+        largest_.insert({held, share->first});
+    } else {
+        shares_.erase(share);
+    }
 }
 
 /// The most connections to hold: the limit on open files, less what the server needs besides, such as the database's
@@ -393,6 +567,7 @@ public:
     Implementation(GameServer& game, const Options& options)
         : options_(options), acceptor_(listenOn(loop_, options)), address_(acceptor_.local_endpoint()),
           batch_(loop_, game) {
+        acceptor_.non_blocking(true);
         accept();
         thread_ = std::jthread([this] { loop_.run(); });
     }
@@ -410,11 +585,24 @@ private:
                 pause_.async_wait([this](error_code) { accept(); });
                 return;
             }
-            if (holding_.makeRoom()) {
-                std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, holding_, options_)->read();
+            take(std::move(socket));
+            // Those that wait as well are taken now, ahead of the requests that have come behind others.
+            for (tcp::socket next = acceptor_.accept(error); !error; next = acceptor_.accept(error)) {
+                take(std::move(next));
             }
             accept();
         });
+    }
+
+    /// A newcomer is answered, and another connection makes way for it when the bound is passed.
+    void take(tcp::socket socket) {
+        const auto connection =
+            std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, holding_, options_);
+        if (holding_.makeRoom()) {
+            connection->read();
+        } else {
+            connection->close();
+        }
     }
 
     // The connections that the loop still holds at its end count themselves out of these.

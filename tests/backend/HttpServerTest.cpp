@@ -68,6 +68,54 @@ TEST_F(Http, ServesOthersWhileConnectionsStall) {
     EXPECT_THAT(parse(stalled.back().receive().value()), IsOk());
 }
 
+TEST_F(Http, AnswersTheSameHoweverTheBytesArrive) {
+    const std::string text = httpText(gain);
+    std::string bareInHeader = text;
+    bareInHeader.erase(bareInHeader.find("\r\nContent-Type"), 1);
+    const std::pair<std::string, int> cases[] = {
+        {text, 200},
+        {"POST " + gain.path + " HTTP/1.1\nHost: 127.0.0.1\n\n", 400},
+        {bareInHeader, 400},
+    };
+    for (const auto& [whole, status] : cases) {
+        std::deque<Socket> split;
+        for (std::size_t sent = 1; sent < whole.size(); ++sent) {
+            split.emplace_back(http.port()).send(whole.substr(0, sent));
+        }
+        // Once another is answered, the server has read what each of them sent first.
+        EXPECT_THAT(parse(Socket(http.port()).post(gain).value()), IsOk());
+        for (std::size_t sent = 1; sent < whole.size(); ++sent) {
+            Socket& socket = split[sent - 1];
+            socket.waitAtMost(10s);
+            socket.send(whole.substr(sent));
+            const std::optional<Response> answer = socket.receive();
+            ASSERT_TRUE(answer.has_value()) << "no answer, split after " << sent << ": " << whole;
+            EXPECT_EQ(answer->status, status) << "split after " << sent << ": " << whole;
+        }
+    }
+}
+
+TEST_F(Http, TellsAClientThatAsksToSendTheBodyAtOnce) {
+    std::string text = httpText(gain);
+    text.insert(text.find("\r\n") + 2, "Expect: 100-continue\r\n");
+    const std::size_t body = text.find("\r\n\r\n") + 4;
+    Socket socket(http.port());
+    socket.waitAtMost(10s);
+    socket.send(text.substr(0, body));
+    EXPECT_EQ(socket.receive().value().status, 100);
+    socket.send(text.substr(body));
+    EXPECT_THAT(parse(socket.receive().value()), IsOk());
+
+    // A body too large is refused before it is sent, and one that comes with its head needs no word.
+    std::string huge = httpText({gain.path, std::string(1'000'000, 'x')});
+    huge.insert(huge.find("\r\n") + 2, "Expect: 100-continue\r\n");
+    socket.send(huge.substr(0, huge.find("\r\n\r\n") + 4));
+    EXPECT_THAT(socket.receive().value(), IsRejected(413));
+    Socket whole(http.port());
+    whole.send(text);
+    EXPECT_THAT(parse(whole.receive().value()), IsOk());
+}
+
 TEST_F(Http, ClosesEachConnectionThatHoldsItsPlaceTooLong) {
     const std::string unfinished = "POST " + gain.path + " HTTP/1.1\r\nPadding: ";
     struct Case {
@@ -143,11 +191,19 @@ protected:
     /// Far less than the half minute after which the server closes an idle connection by itself.
     static constexpr auto patience = 10s;
 
+    /// Hosts on loopback: the first holds what the tests that have no other open, the second attacks, and players
+    /// keep their connections on the third.
+    static constexpr const char* anyone = "127.0.0.1";
+    static constexpr const char* attacker = "127.0.0.2";
+    static constexpr const char* players = "127.0.0.4";
+    /// A host of its own for each newcomer, so that newcomers never hold the most.
+    static std::string newcomerHost(std::size_t index) { return "127.0.1." + std::to_string(1 + index % 250); }
+
     std::uint16_t port() const { return program_.port(); }
 
     /// A new connection whose request is answered "ok" and which stays open.
-    void answerNewcomer(std::deque<Socket>& open, const std::string& what) {
-        Socket& newcomer = open.emplace_back(port());
+    void answerNewcomer(std::deque<Socket>& open, const std::string& what, const std::string& from = anyone) {
+        Socket& newcomer = open.emplace_back(port(), from);
         newcomer.waitAtMost(patience);
         expectOk(newcomer.post(account), what + ": newcomer " + std::to_string(open.size()));
     }
@@ -166,6 +222,13 @@ protected:
     static void sendCompleting(Socket& socket, const std::string& text) {
         socket.waitAtMost(patience);
         socket.send(text);
+    }
+
+    /// A key that loads a record, for requests that only read.
+    std::string keyOfNewAccount() {
+        Socket socket(port());
+        socket.waitAtMost(patience);
+        return parse(socket.post(account).value()).at("key");
     }
 
     const Request account{.path = "/Steal/Make_id", .body = "ni=Ann&pn=07"};
@@ -208,34 +271,113 @@ TEST_F(HttpProgram, AnswersEachNewcomerWhateverFillsTheBound) {
     }
 }
 
-TEST_F(HttpProgram, MakesRoomWithAnAnsweredConnectionThenTheOneIdleLongestThenTheLongestSilentRequest) {
-    std::deque<Socket> receiving;
+TEST_F(HttpProgram, ServesNewcomersAndKeepsPlayersWhateverOneHostHolds) {
+    const Request load{.path = "/Steal/Load_Info", .body = "key=" + keyOfNewAccount()};
+    std::string unread;
+    for (int count = 0; count < 100; ++count) {
+        unread += httpText(load);
+    }
+    struct Attack {
+        const char* name;
+        std::function<void(Socket&)> open;
+        /// What each of its connections does again while the newcomers come; nothing when empty.
+        std::function<void(Socket&)> again;
+    };
+    const Attack attacks[] = {
+        {"idle connections", [](Socket&) {}, {}},
+        {"stalled requests", [&](Socket& socket) { socket.send(partial); }, {}},
+        {"requests that never end", [&](Socket& socket) { socket.send(partial); },
+         [](Socket& socket) { socket.send("x"); }},
+        {"loads whose answers are never read", [&](Socket& socket) { socket.send(unread); }, {}},
+    };
+    constexpr int keptPlayers = 8;
+    constexpr int loadsBehind = 40;
+    for (const auto& [name, open, again] : attacks) {
+        std::deque<Socket> kept;
+        for (int player = 0; player < keptPlayers; ++player) {
+            kept.emplace_back(port(), players).waitAtMost(patience);
+            expectOk(kept.back().post(load), std::string(name) + ": a player's first load");
+        }
+        // A player whose device reads slowly, so that its answers are still being written all along.
+        Socket& slow = kept.emplace_back(port(), players, 1024);
+        slow.waitAtMost(patience);
+        for (int count = 0; count < loadsBehind; ++count) {
+            slow.send(httpText(load));
+        }
+        // The attacker comes back for each connection that it loses, and pushes out only its own.
+        std::deque<Socket> held;
+        for (int count = 0; count < bound; ++count) {
+            open(held.emplace_back(port(), attacker));
+        }
+        for (int newcomer = 0; newcomer < 2 * bound && !HasFatalFailure(); ++newcomer) {
+            const std::string what = std::string(name) + ' ' + std::to_string(newcomer);
+            std::deque<Socket> passing;
+            answerNewcomer(passing, what, newcomerHost(newcomer));
+            expectOk(kept[newcomer % keptPlayers].post(load), what + ": a kept player's load");
+            open(held.emplace_back(port(), attacker));
+            for (Socket& socket : held) {
+                if (again) {
+                    again(socket);
+                }
+            }
+        }
+        for (int count = 0; count < loadsBehind && !HasFatalFailure(); ++count) {
+            expectOk(slow.receive(), std::string(name) + ": an answer to the slow player");
+        }
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+TEST_F(HttpProgram, MakesRoomWithAnAnsweredConnectionOfTheHostThatHoldsMostThenItsLongestSilent) {
+    // Older than any of the attacker's, but on a host that holds less.
+    std::deque<Socket> others;
+    for (int count = 0; count < 4; ++count) {
+        others.emplace_back(port(), players);
+    }
     std::deque<Socket> idle;
+    std::deque<Socket> receiving;
     std::deque<Socket> answered;
-    std::deque<Socket> newcomers;
+    for (int count = 0; count < 20; ++count) {
+        idle.emplace_back(port(), attacker);
+    }
     for (int count = 0; count < 8; ++count) {
-        receiving.emplace_back(port()).send(partial);
+        receiving.emplace_back(port(), attacker).send(partial);
     }
-    for (int count = 0; count < 28; ++count) {
-        idle.emplace_back(port());
+    // Once it is answered, the server has read the requests under way, and they have come before what follows.
+    Socket& witness = idle.emplace_back(port(), attacker);
+    witness.waitAtMost(patience);
+    expectOk(witness.post(account), "the witness");
+    while (idle.size() < 40) {
+        idle.emplace_back(port(), attacker);
     }
-    for (int count = 0; count < 28; ++count) {
-        answered.emplace_back(port()).send(refused);
+    while (std::ssize(others) + std::ssize(idle) + std::ssize(receiving) + std::ssize(answered) < bound) {
+        answered.emplace_back(port(), attacker).send(refused);
         EXPECT_THAT(answered.back().receive().value(), IsRejected(405));
     }
+    // The first request under way has sent a byte since, so it is now the latest to have been heard from.
+    receiving.front().send(rest.substr(0, 1));
 
-    answerNewcomers(newcomers, 28, "in place of the answered");
-    for (Socket& kept : idle) {
+    // In place of the answered, then of the idle that came before the requests, then of all but one of those.
+    std::deque<Socket> newcomers;
+    const std::size_t makingWay = answered.size() + 20 + 7;
+    for (std::size_t newcomer = 0; newcomer < makingWay && !HasFatalFailure(); ++newcomer) {
+        answerNewcomer(newcomers, "at the bound", newcomerHost(newcomer));
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    for (Socket& kept : others) {
         kept.waitAtMost(patience);
-        expectOk(kept.post(account), "an idle connection");
+        expectOk(kept.post(account), "a connection of a host that holds less");
     }
-    // The 28 newcomers have now waited longest, then the connections that were idle from the start.
-    answerNewcomers(newcomers, 56, "in place of the idle");
-    EXPECT_EQ(idle.back().post(account), std::nullopt) << "the latest of the idle is still open";
-    for (Socket& kept : receiving) {
-        sendCompleting(kept, rest);
-        expectOk(kept.receive(), "a request under way");
+    EXPECT_EQ(idle.front().post(account), std::nullopt) << "the oldest idle connection is still open";
+    EXPECT_EQ(idle[19].post(account), std::nullopt) << "the latest idle connection before the requests is still open";
+    sendCompleting(receiving.back(), rest);
+    EXPECT_EQ(receiving.back().receive(), std::nullopt) << "a request silent since before the later idle is still open";
+    for (std::size_t later = 20; later < idle.size(); ++later) {
+        idle[later].waitAtMost(patience);
+        expectOk(idle[later].post(account), "an idle connection newer than the requests");
     }
+    sendCompleting(receiving.front(), rest.substr(1));
+    expectOk(receiving.front().receive(), "the request that sent a byte lately");
 }
 
 TEST_F(HttpProgram, MakesRoomWithTheRequestWhoseLastByteCameLongestAgo) {
