@@ -2,6 +2,7 @@
 #include "bench/MiningBench.h"
 #include "bench/Report.h"
 #include "bench/ServerBench.h"
+#include "bench/SiegeBench.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,10 +11,8 @@
 
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(bench::Report&)> benchmarks{
-        {"mining", bench::measureMining},
-        {"program", bench::measureProgram},
-        {"screens", bench::measureScreens},
-        {"server", bench::measureServer},
+        {"mining", bench::measureMining}, {"program", bench::measureProgram}, {"screens", bench::measureScreens},
+        {"server", bench::measureServer}, {"siege", bench::measureSiege},
     };
 
     std::string only;
