@@ -40,7 +40,9 @@ class Batch {
 public:
     using Reply = std::function<void(const Response&)>;
 
-    Batch(asio::io_context& loop, GameServer& game) : loop_(loop), game_(game) {}
+    /// `afterRound` runs once the answers of a round are on their way.
+    Batch(asio::io_context& loop, GameServer& game, std::function<void()> afterRound)
+        : loop_(loop), game_(game), afterRound_(std::move(afterRound)) {}
 
     void add(Request request, Reply reply) {
         schedule();
@@ -75,6 +77,7 @@ private:
             for (std::size_t index = 0; index < replies.size(); ++index) {
                 replies[index](responses[index]);
             }
+            afterRound_();
         }
         for (std::size_t count = 0; count < followersPerRound && !followers_.empty(); ++count) {
             const std::function<void()> resume = std::move(followers_.front());
@@ -88,6 +91,7 @@ private:
 
     asio::io_context& loop_;
     GameServer& game_;
+    std::function<void()> afterRound_;
     bool scheduled_ = false;
     std::vector<Request> requests_;
     std::vector<Reply> replies_;
@@ -160,14 +164,17 @@ public:
 
     /// A new connection, busy until it says otherwise.
     void add(Connection& connection, const Host& host);
-    /// Closes a connection when the bound is passed. False when every connection that could make way is busy.
-    bool makeRoom();
+    /// Closes connections of the host that holds the most while the bound is passed. When all of theirs are busy, the
+    /// bound waits until one of them has its answer: the newcomer is let in all the same, and no other host pays.
+    void keepBound();
     /// Puts the connection last of its host's at `stage`.
     void enter(Connection& connection, Stage stage);
     /// Its descriptor is closed.
     void remove(Connection& connection);
 
 private:
+    /// The first to make way of the hosts that hold the most, if any of theirs may.
+    Connection* nextToMakeWay() const;
     void count(std::map<Host, Share>::iterator share, int change);
 
     std::size_t bound_;
@@ -478,20 +485,27 @@ private:
     bool keepAlive_ = true;
 };
 
-bool Holding::makeRoom() {
-    if (held_ <= bound_) {
-        return true;
+void Holding::keepBound() {
+    while (held_ > bound_) {
+        Connection* const makingWay = nextToMakeWay();
+        if (!makingWay) {
+            return;
+        }
+        makingWay->close();
     }
-    for (const auto& [held, host] : largest_) {
+}
+
+Connection* Holding::nextToMakeWay() const {
+    const std::size_t most = largest_.empty() ? 0 : largest_.begin()->first;
+    for (auto host = largest_.begin(); host != largest_.end() && host->first == most; ++host) {
         for (const Stage stage : {Stage::Answered, Stage::Waiting}) {
-            if (const std::list<Connection*>& waiting = shares_.at(host).stages[static_cast<std::size_t>(stage)];
-                !waiting.empty()) {
-                waiting.front()->close();
-                return true;
+            const std::list<Connection*>& waiting = shares_.at(host->second).stages[static_cast<std::size_t>(stage)];
+            if (!waiting.empty()) {
+                return waiting.front();
             }
         }
     }
-    return false;
+    return nullptr;
 }
 
 void Holding::add(Connection& connection, const Host& host) {
@@ -566,7 +580,7 @@ class HttpServer::Implementation {
 public:
     Implementation(GameServer& game, const Options& options)
         : options_(options), acceptor_(listenOn(loop_, options)), address_(acceptor_.local_endpoint()),
-          batch_(loop_, game) {
+          batch_(loop_, game, [this] { holding_.keepBound(); }) {
         acceptor_.non_blocking(true);
         accept();
         thread_ = std::jthread([this] { loop_.run(); });
@@ -598,11 +612,8 @@ private:
     void take(tcp::socket socket) {
         const auto connection =
             std::make_shared<Connection>(keptFromChildren(std::move(socket)), batch_, holding_, options_);
-        if (holding_.makeRoom()) {
-            connection->read();
-        } else {
-            connection->close();
-        }
+        holding_.keepBound();
+        connection->read();
     }
 
     // The connections that the loop still holds at its end count themselves out of these.
