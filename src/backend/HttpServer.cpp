@@ -197,7 +197,7 @@ public:
 
     ~Connection() { close(); }
 
-    /// Waits for the next request, which may have come already with the one before.
+    /// Waits for the next request. One that has come already with the one before waits for its turn in the batch.
     void read() {
         if (!socket_.is_open()) {
             return;
