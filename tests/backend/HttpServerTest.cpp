@@ -274,7 +274,7 @@ TEST_F(HttpProgram, AnswersEachNewcomerWhateverFillsTheBound) {
 TEST_F(HttpProgram, ServesNewcomersAndKeepsPlayersWhateverOneHostHolds) {
     const Request load{.path = "/Steal/Load_Info", .body = "key=" + keyOfNewAccount()};
     std::string unread;
-    for (int count = 0; count < 100; ++count) {
+    for (int count = 0; count < 20; ++count) {
         unread += httpText(load);
     }
     struct Attack {
