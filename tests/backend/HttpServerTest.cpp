@@ -191,11 +191,11 @@ protected:
     /// Far less than the half minute after which the server closes an idle connection by itself.
     static constexpr auto patience = 10s;
 
-    /// Hosts on loopback: the first holds what the tests that have no other open, the second attacks, and players
-    /// keep their connections on the third.
+    /// Hosts on loopback. A test of one host uses the first; of the others, one attacks and players keep their
+    /// connections on the other.
     static constexpr const char* anyone = "127.0.0.1";
     static constexpr const char* attacker = "127.0.0.2";
-    static constexpr const char* players = "127.0.0.4";
+    static constexpr const char* players = "127.0.0.3";
     /// A host of its own for each newcomer, so that newcomers never hold the most.
     static std::string newcomerHost(std::size_t index) { return "127.0.1." + std::to_string(1 + index % 250); }
 
@@ -279,20 +279,19 @@ TEST_F(HttpProgram, ServesNewcomersAndKeepsPlayersWhateverOneHostHolds) {
     }
     struct Attack {
         const char* name;
-        std::function<void(Socket&)> open;
-        /// What each of its connections does again while the newcomers come; nothing when empty.
-        std::function<void(Socket&)> again;
+        /// What each of its connections sends when it opens, and again whenever a newcomer has been answered.
+        std::string opening;
+        std::string again;
     };
     const Attack attacks[] = {
-        {"idle connections", [](Socket&) {}, {}},
-        {"stalled requests", [&](Socket& socket) { socket.send(partial); }, {}},
-        {"requests that never end", [&](Socket& socket) { socket.send(partial); },
-         [](Socket& socket) { socket.send("x"); }},
-        {"loads whose answers are never read", [&](Socket& socket) { socket.send(unread); }, {}},
+        {"idle connections", "", ""},
+        {"stalled requests", partial, ""},
+        {"requests that never end", partial, "x"},
+        {"loads whose answers are never read", unread, ""},
     };
     constexpr int keptPlayers = 8;
     constexpr int loadsBehind = 40;
-    for (const auto& [name, open, again] : attacks) {
+    for (const auto& [name, opening, again] : attacks) {
         std::deque<Socket> kept;
         for (int player = 0; player < keptPlayers; ++player) {
             kept.emplace_back(port(), players).waitAtMost(patience);
@@ -307,18 +306,16 @@ TEST_F(HttpProgram, ServesNewcomersAndKeepsPlayersWhateverOneHostHolds) {
         // The attacker comes back for each connection that it loses, and pushes out only its own.
         std::deque<Socket> held;
         for (int count = 0; count < bound; ++count) {
-            open(held.emplace_back(port(), attacker));
+            held.emplace_back(port(), attacker).send(opening);
         }
         for (int newcomer = 0; newcomer < 2 * bound && !HasFatalFailure(); ++newcomer) {
             const std::string what = std::string(name) + ' ' + std::to_string(newcomer);
             std::deque<Socket> passing;
             answerNewcomer(passing, what, newcomerHost(newcomer));
             expectOk(kept[newcomer % keptPlayers].post(load), what + ": a kept player's load");
-            open(held.emplace_back(port(), attacker));
+            held.emplace_back(port(), attacker).send(opening);
             for (Socket& socket : held) {
-                if (again) {
-                    again(socket);
-                }
+                socket.send(again);
             }
         }
         for (int count = 0; count < loadsBehind && !HasFatalFailure(); ++count) {
