@@ -1,5 +1,6 @@
 #include "bench/Report.h"
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 
@@ -10,7 +11,8 @@ constexpr int figureWidth = 60;
 constexpr int measuredWidth = 10;
 
 std::ostream& printFigure(std::string_view figure, double measured) {
-    const int decimals = measured < 1 ? 2 : measured < 1000 ? 1 : 0;
+    // A count prints as the whole number that it is.
+    const int decimals = measured == std::floor(measured) || measured >= 1000 ? 0 : measured < 1 ? 2 : 1;
     return std::cout << "  " << std::left << std::setw(figureWidth) << figure << std::right << std::fixed
                      << std::setprecision(decimals) << std::setw(measuredWidth) << measured << std::defaultfloat
                      << std::setprecision(6);
