@@ -18,6 +18,8 @@ GameRoot::GameRoot(platform::Device& onDevice, GameSettings withSettings)
     });
     device.shell.onPause = [this] { sound.onDeActivate(); };
     device.shell.onResume = [this] { sound.onActivate(); };
+    device.shell.onCannotSave = [this] { popups.cannotSave(); };
+    device.shell.onSavingAgain = [this] { popups.savingAgain(); };
     startUp.gameBootInitSet();
 }
 
