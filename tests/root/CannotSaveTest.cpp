@@ -27,7 +27,7 @@ TEST(StoreThatCannotBeWritten, StopsThePlayerAndEveryRequestUntilAFlushKeepsThem
         ann.look("cannot-save");
         EXPECT_EQ(ann.record().minerals(1), 10);
 
-        // Nothing below the notice takes a touch, Back leaves it, and nothing leaves the device.
+        // Nothing below the notice takes a touch, Back does nothing, and nothing leaves the device.
         const int flushes = ann.store().flushes();
         ann.back();
         ann.seconds(20);
