@@ -24,7 +24,8 @@ GameRoot::GameRoot(platform::Device& onDevice, GameSettings withSettings)
 }
 
 void GameRoot::onBackKey() {
-    if (flags.isTutorialModeNum) {
+    // Nothing below those popups may act, also during start-up, where Back would ask whether to quit.
+    if (flags.isTutorialModeNum || popups.isFinal()) {
         return;
     }
     if (!startUp.inPlay()) {

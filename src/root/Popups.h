@@ -55,6 +55,8 @@ public:
 
     /// Whether a popup is opening or showing.
     bool isOpen() const { return isMessageFrame_.has_value(); }
+    /// Whether the connection error or the notice that the game cannot save lies above everything else.
+    bool isFinal() const { return rank(isMessageFrame_) > 0; }
     /// Whether the kind has finished opening and shows.
     bool shows(PopupKind kind) const;
     platform::Element& messageMC() const { return *messageMC_; }
@@ -76,7 +78,6 @@ private:
     void payIfLevelUp(std::optional<PopupKind> kind) const;
     /// The connection error ends the app and outranks the notice that the game cannot save; the others rank 0.
     static int rank(std::optional<PopupKind> kind);
-    bool isFinal() const { return rank(isMessageFrame_) > 0; }
     void close();
 
     GameRoot& root_;

@@ -56,6 +56,18 @@ TEST(StoreThatCannotBeWritten, StopsThePlayerAndEveryRequestUntilAFlushKeepsThem
 TEST(StoreThatCannotBeWritten, GivesWayOnlyToTheConnectionError) {
     World world;
     Player ann(world);
+    ann.launch();
+    ann.waitUntil([&] { return ann.reachable("btn_start"); }, "the title");
+    ann.store().fill(true);
+    ann.root().store.saveIsAdverCountNum(3);
+    ann.frames(10);
+    ann.back();
+    EXPECT_TRUE(noticeShows(ann));
+    EXPECT_FALSE(ann.root().quit.isOpen()) << "Back does nothing at the title either";
+    ann.store().fill(false);
+    ann.seconds(2);
+    EXPECT_FALSE(ann.root().popups.isOpen());
+
     ann.start();
     ann.root().popups.messageMCOpen(PopupKind::ConnectionError);
     ann.store().fill(true);
