@@ -6,8 +6,8 @@ namespace platform::sdl {
 ///
 /// SDL wakes its own wait for events by sending its window a message through a second connection to the X server.
 /// The server may carry out that message only after the window is gone, and the error comes back as SDL closes that
-/// connection at its end. Xlib's own answer would end the program there, with status 1. Comes before SDL starts, whose
-/// handler passes on every error to this one, and which hands the errors of its end back to it.
+/// connection at its end, where Xlib's own handler would end the program with status 1. Call this before SDL starts:
+/// SDL's handler passes every error on to the one that it found, and puts that one back before it closes.
 void bearMessagesToVanishedWindows();
 
 } // namespace platform::sdl
