@@ -6,12 +6,12 @@
 
 namespace platform {
 
-/// A store kept as one JSON object in `<name>.json`. Whoever runs the app flushes it after every frame.
+/// A store kept as one JSON object in `<name>.json`. Whoever runs the app flushes it at the end of each event; what
+/// was set after the last flush is gone with the object.
 class FileStore final : public MemoryStore {
 public:
     /// Makes the folder when it is missing; throws when it cannot.
     explicit FileStore(std::filesystem::path folder);
-    ~FileStore() override { flush(); }
 
     /// A file that does not parse is set aside with a message. One that cannot be read is an error, since going on
     /// would replace the player's key.

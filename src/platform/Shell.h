@@ -33,6 +33,9 @@ public:
     /// Called when the app goes to the background and when it comes back.
     std::function<void()> onPause;
     std::function<void()> onResume;
+    /// Called when the device's store can no longer be written, and when a flush has kept all of it again.
+    std::function<void()> onCannotSave;
+    std::function<void()> onSavingAgain;
 };
 
 } // namespace platform

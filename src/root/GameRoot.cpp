@@ -18,11 +18,14 @@ GameRoot::GameRoot(platform::Device& onDevice, GameSettings withSettings)
     });
     device.shell.onPause = [this] { sound.onDeActivate(); };
     device.shell.onResume = [this] { sound.onActivate(); };
+    device.shell.onCannotSave = [this] { popups.cannotSave(); };
+    device.shell.onSavingAgain = [this] { popups.savingAgain(); };
     startUp.gameBootInitSet();
 }
 
 void GameRoot::onBackKey() {
-    if (flags.isTutorialModeNum) {
+    // Nothing below those popups may act, also during start-up, where Back would ask whether to quit.
+    if (flags.isTutorialModeNum || popups.isFinal()) {
         return;
     }
     if (!startUp.inPlay()) {

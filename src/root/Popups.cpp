@@ -25,11 +25,11 @@ Popups::Popups(GameRoot& root, platform::Element& holder)
 Popups::~Popups() = default;
 
 void Popups::messageMCOpen(PopupKind kind) {
-    if (isFinal()) {
+    if (isFinal() && rank(kind) <= rank(isMessageFrame_)) {
         payIfLevelUp(kind);
         return;
     }
-    messageMCClose();
+    close();
     isMessageFrame_ = kind;
     (isFinal() ? root_.screens.holder(Holder::Alert) : holder_).attach(*messageMC_);
 
@@ -40,9 +40,22 @@ void Popups::messageMCOpen(PopupKind kind) {
 }
 
 void Popups::messageMCClose() {
-    if (isFinal()) {
-        return;
+    if (!isFinal()) {
+        close();
     }
+}
+
+void Popups::savingAgain() {
+    if (isMessageFrame_ == PopupKind::CannotSave) {
+        close();
+    }
+}
+
+int Popups::rank(std::optional<PopupKind> kind) {
+    return kind == PopupKind::ConnectionError ? 2 : kind == PopupKind::CannotSave ? 1 : 0;
+}
+
+void Popups::close() {
     Popup* leaving = current();
     payIfLevelUp(isMessageFrame_);
     isMessageFrame_.reset();

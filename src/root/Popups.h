@@ -30,6 +30,8 @@ enum class PopupKind {
     Event,
     Coupon,
     CouponReceiveDone,
+    /// The device's store cannot be written.
+    CannotSave,
 };
 
 /// The popup object: one element with a state for each kind, of which one shows at a time.
@@ -40,7 +42,8 @@ public:
     Popups(const Popups&) = delete;
     Popups& operator=(const Popups&) = delete;
 
-    /// Plays the kind's opening in place of whatever shows. Nothing replaces or closes the connection error.
+    /// Plays the kind's opening in place of whatever shows. Nothing replaces or closes the connection error, and
+    /// nothing but the connection error replaces or closes the notice that the game cannot save.
     void messageMCOpen(PopupKind kind);
     void messageMCClose();
     /// Shows the kind at once, without an opening, in place of whatever shows.
@@ -52,9 +55,16 @@ public:
 
     /// Whether a popup is opening or showing.
     bool isOpen() const { return isMessageFrame_.has_value(); }
+    /// Whether the connection error or the notice that the game cannot save lies above everything else.
+    bool isFinal() const { return rank(isMessageFrame_) > 0; }
     /// Whether the kind has finished opening and shows.
     bool shows(PopupKind kind) const;
     platform::Element& messageMC() const { return *messageMC_; }
+
+    /// While the device's store cannot be written, a notice above everything else keeps the player from making
+    /// changes that would not be kept. It closes once a flush has kept them.
+    void cannotSave() { messageMCOpen(PopupKind::CannotSave); }
+    void savingAgain();
 
     /// These go to the popup that shows.
     void back();
@@ -66,7 +76,9 @@ private:
     void tellShown(void (Popup::*event)()) const;
     /// A level's reward comes with its popup, and is not lost when that is closed early or never gets to open.
     void payIfLevelUp(std::optional<PopupKind> kind) const;
-    bool isFinal() const { return isMessageFrame_ == PopupKind::ConnectionError; }
+    /// The connection error ends the app and outranks the notice that the game cannot save; the others rank 0.
+    static int rank(std::optional<PopupKind> kind);
+    void close();
 
     GameRoot& root_;
     platform::Element& holder_;

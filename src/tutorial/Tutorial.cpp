@@ -53,7 +53,8 @@ struct BubbleShape {
 };
 constexpr float balloonWidth = 400;
 constexpr float textWidth = 340;
-constexpr auto bubbleShapes = std::to_array<BubbleShape>({{124, -24, 66, 34}, {148, -22, 80, 46}});
+constexpr BubbleShape shortBubble{124, -24, 66, 34};
+constexpr BubbleShape longBubble{148, -22, 80, 46};
 constexpr float textAloneInset = 10;
 /// How far the shade and the frame keep from the lit control.
 constexpr float holeMargin = 6;
@@ -431,7 +432,7 @@ Rect Tutorial::keepInView(std::span<const std::string_view> paths, std::span<Ele
 void Tutorial::shapeBubble(const Step& step) {
     Element& bubble = at("mc_bubble");
     const bool next = bubble.at("btn_next").visible();
-    const BubbleShape& shape = bubbleShapes.at(step.longText ? 1 : 0);
+    const BubbleShape& shape = step.longText ? longBubble : shortBubble;
     bubble.at("mc_balloon").setSize(balloonWidth, shape.height);
     bubble.at("btn_next").setY(shape.nextY);
     Element& text = bubble.at("txt_exp");

@@ -37,6 +37,7 @@ protected:
         for (const char* key : {"quorvelGameUserKey", "quorvelGameTutorialArray", "isSaveDateString"}) {
             store.set(key, twin.store().get(key));
         }
+        store.flush();
     }
 
     template <typename Device>

@@ -2,6 +2,7 @@
 #include "platform/FileStore.h"
 #include "platform/Files.h"
 #include "platform/Outgoing.h"
+#include "platform/Shell.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -79,9 +80,26 @@ struct PostingNetwork final : Http {
     std::vector<std::function<void(const HttpResponse&)>> answers;
 };
 
+/// Notes what the app is told of its store.
+struct NotingShell final : Shell {
+    NotingShell() {
+        onCannotSave = [this] { told.emplace_back("cannot save"); };
+        onSavingAgain = [this] { told.emplace_back("saving again"); };
+    }
+    void keepScreenAwake() override {}
+    std::string language() const override { return "en"; }
+    LocalTime localTime() const override { return {}; }
+    bool openUrl(std::string_view /*url*/) override { return false; }
+    void endApp() override {}
+
+    std::vector<std::string> told;
+};
+
 TEST_F(StoreFile, LetsARequestLeaveOnlyOnceWhatWasSetWithItIsKept) {
     PostingNetwork network;
-    Outgoing outgoing(store, network);
+    Scheduler clock;
+    NotingShell shell;
+    Outgoing outgoing(store, network, clock, shell);
     store.open("game");
     store.set("letter", "first");
     outgoing.post({"first"}, [this, &outgoing](const HttpResponse&) {
@@ -92,17 +110,64 @@ TEST_F(StoreFile, LetsARequestLeaveOnlyOnceWhatWasSetWithItIsKept) {
 
     fs::remove(folder);
     EXPECT_FALSE(outgoing.settle());
-    EXPECT_TRUE(network.posted.empty()) << "its letter is not on the disk";
+    EXPECT_THAT(shell.told, testing::ElementsAre("cannot save"));
     fs::create_directory(folder);
+    EXPECT_FALSE(outgoing.settle()) << "tried again only after a pause";
+    EXPECT_TRUE(network.posted.empty()) << "its letter is not on the disk";
+    clock.advanceTo(Outgoing::firstPause);
     EXPECT_TRUE(outgoing.settle());
     EXPECT_EQ(stored("letter").text(), "first");
     EXPECT_THAT(network.posted, testing::ElementsAre("first"));
+    EXPECT_THAT(shell.told, testing::ElementsAre("cannot save", "saving again"));
 
-    // An answer is an event of its own, settled as its handler returns.
+    // The answers of a frame are settled together, after the last of them.
     network.answers.front()({200, "{}"});
+    EXPECT_THAT(network.posted, testing::ElementsAre("first"));
+    EXPECT_TRUE(outgoing.settle());
     EXPECT_EQ(stored("letter").text(), "answered");
     EXPECT_THAT(network.posted, testing::ElementsAre("first", "second"));
-    EXPECT_EQ(outgoing.held(), 0U);
+}
+
+/// Counts the flushes, which fail while it is full.
+struct FullStore final : MemoryStore {
+    bool flush() override {
+        ++flushes;
+        return !full;
+    }
+    bool full = true;
+    int flushes = 0;
+};
+
+TEST(StoreThatCannotBeWritten, IsTriedAtGrowingPausesAndAtOnceWhenTheAppMayStop) {
+    FullStore store;
+    PostingNetwork network;
+    Scheduler clock;
+    NotingShell shell;
+    Outgoing outgoing(store, network, clock, shell);
+    outgoing.post({"held"}, [](const HttpResponse&) {});
+
+    // An event every 100 ms of the device's clock.
+    std::vector<long long> tries;
+    for (Milliseconds time{0}; time <= std::chrono::seconds(130); time += Milliseconds{100}) {
+        clock.advanceTo(time);
+        const int before = store.flushes;
+        EXPECT_FALSE(outgoing.settle());
+        if (store.flushes > before) {
+            tries.push_back(std::chrono::duration_cast<std::chrono::seconds>(time).count());
+        }
+    }
+    EXPECT_THAT(tries, testing::ElementsAre(0, 1, 3, 7, 15, 31, 63, 95, 127));
+    EXPECT_THAT(shell.told, testing::ElementsAre("cannot save"));
+    EXPECT_TRUE(network.posted.empty());
+
+    store.full = false;
+    EXPECT_FALSE(outgoing.settle());
+    EXPECT_TRUE(outgoing.settleNow());
+    EXPECT_THAT(network.posted, testing::ElementsAre("held"));
+    EXPECT_THAT(shell.told, testing::ElementsAre("cannot save", "saving again"));
+    const int before = store.flushes;
+    outgoing.settle();
+    EXPECT_EQ(store.flushes, before + 1) << "once written again, every event is flushed";
 }
 
 TEST_F(StoreFile, IsSetAsideEachTimeItIsDamaged) {

@@ -19,11 +19,15 @@ public:
 
     /// A device switched off keeps nothing, so nothing set after that instant may leave it either.
     bool flush() override {
+        ++flushes_;
         if (off_) {
             return false;
         }
         if (!changed_) {
             return true;
+        }
+        if (full_) {
+            return false;
         }
         changed_ = false;
         ++writes_;
@@ -53,6 +57,11 @@ public:
     }
     /// The flushes so far that kept something new.
     int writes() const { return writes_; }
+    /// Every flush asked for, kept or not.
+    int flushes() const { return flushes_; }
+
+    /// While full, as a disk can be, every flush fails and what was set waits for one that works.
+    void fill(bool full) { full_ = full; }
 
     /// The device is switched off at write number `write`: just after it is kept or, unless `kept`, just before. From
     /// then on nothing more is kept and every flush fails, and `ending` runs at that instant, within the flush.
@@ -75,7 +84,9 @@ public:
 private:
     platform::Json::Object flushed_;
     bool changed_ = false;
+    bool full_ = false;
     int writes_ = 0;
+    int flushes_ = 0;
     int endingWrite_ = 0;
     bool keepsTheEndingWrite_ = true;
     std::function<void()> ending_;

@@ -288,6 +288,7 @@ void measureProgram(Report& report) {
         for (const char* key : {"quorvelGameUserKey", "quorvelGameTutorialArray", "isSaveDateString"}) {
             store.set(key, twin.store().get(key));
         }
+        store.flush();
     }
     twin.launch();
     twin.waitUntil([&] { return twin.reachable("btn_start"); }, "Start");

@@ -70,7 +70,6 @@ std::string Driver::answer(std::string line) {
 }
 
 Json Driver::perform(const std::string& command, const std::string& argument) {
-    platform::Finger& finger = app_.stage().finger();
     if (command == "tree" || command == "sounds" || command == "pause" || command == "resume") {
         read(argument, "nothing after the command");
     }
@@ -88,11 +87,11 @@ Json Driver::perform(const std::string& command, const std::string& argument) {
         read(argument, "a number of frames", count);
         runFrames(count);
     } else if (command == "press") {
-        finger.press(pointIn(argument));
+        app_.press(pointIn(argument));
     } else if (command == "move") {
-        finger.move(pointIn(argument));
+        app_.move(pointIn(argument));
     } else if (command == "release") {
-        finger.release(pointIn(argument));
+        app_.release(pointIn(argument));
     } else if (command == "tap") {
         tap(wordIn(argument, "NAME[.NAME...]"));
     } else if (command == "key") {
@@ -131,8 +130,8 @@ void Driver::tap(const std::string& path) {
         throw BadCommand("nothing is shown at '" + path + "'");
     }
     const platform::Point centre = element->bounds().centre();
-    app_.stage().finger().press(centre);
-    app_.stage().finger().release(centre);
+    app_.press(centre);
+    app_.release(centre);
 }
 
 } // namespace drive

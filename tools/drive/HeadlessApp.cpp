@@ -20,8 +20,9 @@ bool VirtualShell::openUrl(std::string_view url) {
 
 HeadlessApp::HeadlessApp(const Options& options, const VirtualClock& clock, platform::Store& store,
                          platform::Network& network)
-    : clock_(clock), launchFrame_(clock.frame()), network_(network), outgoing_(store, network),
-      stage_(app::assetFolder()), shell_(clock, options.language), ads_(stage_, options.settings.adverts),
+    : clock_(clock), launchFrame_(clock.frame()), network_(network), stage_(app::assetFolder()),
+      shell_(clock, options.language), outgoing_(store, network, stage_.scheduler(), shell_),
+      ads_(stage_, options.settings.adverts),
       random_(options.seed), device_{stage_, audio_, store, outgoing_, shell_, ads_, random_, platform::newLaunchId()},
       root_(std::make_unique<game::GameRoot>(device_, options.settings.game)) {
     settle();
@@ -29,7 +30,7 @@ HeadlessApp::HeadlessApp(const Options& options, const VirtualClock& clock, plat
 
 HeadlessApp::~HeadlessApp() {
     if (!killed_) {
-        settle();
+        outgoing_.settleNow();
     }
     network_.drain();
 }
@@ -39,6 +40,7 @@ void HeadlessApp::runFrame() {
         return;
     }
     network_.deliver(2 * platform::CurlHttp::usualTimeout);
+    settle();
     stage_.scheduler().advanceTo(platform::timeOfFrame(clock_.frame() - launchFrame_));
     settle();
     stage_.advanceFrame();
@@ -85,7 +87,12 @@ void HeadlessApp::setPaused(bool paused) {
     if (const auto& handler = paused ? shell_.onPause : shell_.onResume) {
         handler();
     }
-    settle();
+    // As on a device, whose app may be ended in the background without another word.
+    if (paused) {
+        outgoing_.settleNow();
+    } else {
+        settle();
+    }
 }
 
 std::vector<std::string> HeadlessApp::takeSounds() {

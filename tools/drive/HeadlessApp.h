@@ -67,9 +67,10 @@ public:
     HeadlessApp& operator=(const HeadlessApp&) = delete;
 
     /// Delivers the answers under way, brings the timers up to the clock and runs one display frame, settling after
-    /// each of them.
+    /// each of the three.
     void runFrame();
     /// Ends an event: flushes the store once and lets the requests of the event leave. Each call below settles too.
+    /// While the store cannot be written, flushes wait for their pause on the virtual clock.
     void settle() { outgoing_.settle(); }
     void press(platform::Point point);
     void move(platform::Point point);
@@ -93,10 +94,10 @@ private:
     const VirtualClock& clock_;
     long long launchFrame_;
     platform::Network& network_;
-    platform::Outgoing outgoing_;
     platform::Stage stage_;
     SilentAudio audio_;
     VirtualShell shell_;
+    platform::Outgoing outgoing_;
     platform::HouseAds ads_;
     platform::Random random_;
     platform::Device device_;

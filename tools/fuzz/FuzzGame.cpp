@@ -94,6 +94,7 @@ void FuzzGame::settle() {
             throw std::runtime_error("the game sends request after request");
         }
         network_.deliver({});
+        app_->settle();
     }
 }
 

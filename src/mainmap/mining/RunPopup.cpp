@@ -6,8 +6,8 @@
 
 namespace game {
 
-RunPopup::RunPopup(GameRoot& root, platform::Element& popup, platform::Element& cart, const MiningRun& run)
-    : root_(root), popup_(popup), cart_(cart), run_(run),
+RunPopup::RunPopup(GameRoot& root, platform::Element& popup, platform::Element& miner, const MiningRun& run)
+    : root_(root), popup_(popup), miner_(miner), run_(run),
       offers_(root, popup.at("mc_minereadyitemclip"), ItemGroup::Mine), result_(root, popup) {
     onPoppedIn(popup_.at("mc_popupeffect"), [this] { showPage(); });
     popup_.at("btn_go").onPress([this] { btnGo(); });
@@ -35,7 +35,7 @@ void RunPopup::open(State page) {
 
 void RunPopup::show(State state) {
     popup_.gotoAndStop(static_cast<int>(state));
-    cart_.setVisible(state == State::Closed);
+    miner_.setVisible(state == State::Closed);
     root_.screens.popupsChanged();
 }
 

@@ -11,8 +11,8 @@ class RunPopup {
 public:
     enum class State { Closed = 1, Ready, Result, Opening };
 
-    /// `cart` is the run's miner, who rests out of sight while a page is up, wherever the last run left him.
-    RunPopup(GameRoot& root, platform::Element& popup, platform::Element& cart, const MiningRun& run);
+    /// The run's `miner` rests out of sight while a page is up, wherever the last run left him.
+    RunPopup(GameRoot& root, platform::Element& popup, platform::Element& miner, const MiningRun& run);
     RunPopup(const RunPopup&) = delete;
     RunPopup& operator=(const RunPopup&) = delete;
 
@@ -35,7 +35,7 @@ private:
 
     GameRoot& root_;
     platform::Element& popup_;
-    platform::Element& cart_;
+    platform::Element& miner_;
     const MiningRun& run_;
     ItemOffers offers_;
     ResultPage result_;

@@ -34,6 +34,9 @@ Milliseconds timeSinceBoot() {
 class RealDevice::Implementation {
 public:
     explicit Implementation(const Options& options);
+    ~Implementation();
+    Implementation(const Implementation&) = delete;
+    Implementation& operator=(const Implementation&) = delete;
 
     Device& services() { return services_; }
     void run();
@@ -42,17 +45,22 @@ private:
     void handle(const SDL_Event& event);
     void setPaused(bool paused);
 
+    /// A phone may suspend or end the app before these events reach the loop, so the store is flushed as they come.
+    /// SDL may report them on another thread, in the middle of an event of the game's; the loop flushes then.
+    static int flushBeforeSuspension(void* device, SDL_Event* event);
+
     FileStore store_;
     Stage stage_;
     Window window_;
     Mixer mixer_;
     CurlHttp http_;
-    Outgoing outgoing_{store_, http_};
     SystemShell shell_;
+    Outgoing outgoing_{store_, http_, stage_.scheduler(), shell_};
     HouseAds ads_;
     Random random_;
     Input input_;
     Device services_;
+    const SDL_threadID gameThread_ = SDL_ThreadID();
     bool paused_ = false;
 };
 
@@ -73,7 +81,22 @@ RealDevice::Implementation::Implementation(const Options& options)
       window_(options.title, stage_.layouts().pictures().find("icon"), options.drawing),
       mixer_(options.assetFolder + "/sounds"), shell_(options.language), ads_(stage_, options.adverts),
       random_(entropy()),
-      input_(stage_, ads_), services_{stage_, mixer_, store_, outgoing_, shell_, ads_, random_, newLaunchId()} {}
+      input_(stage_, ads_), services_{stage_, mixer_, store_, outgoing_, shell_, ads_, random_, newLaunchId()} {
+    SDL_AddEventWatch(&flushBeforeSuspension, this);
+}
+
+RealDevice::Implementation::~Implementation() {
+    SDL_DelEventWatch(&flushBeforeSuspension, this);
+}
+
+int RealDevice::Implementation::flushBeforeSuspension(void* device, SDL_Event* event) {
+    auto& self = *static_cast<Implementation*>(device);
+    if ((event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING) &&
+        SDL_ThreadID() == self.gameThread_) {
+        self.outgoing_.settleNow();
+    }
+    return 0;
+}
 
 void RealDevice::Implementation::run() {
     const auto now = [launch = timeSinceBoot()] { return timeSinceBoot() - launch; };
@@ -113,8 +136,9 @@ void RealDevice::Implementation::run() {
             break;
         }
 
-        // Each answer settles itself.
+        // The answers that have come are settled together.
         http_.deliver(Milliseconds{0});
+        outgoing_.settle();
         stage_.scheduler().advanceTo(now());
         outgoing_.settle();
         for (int frames = clock.takeFramesDue(now()); frames > 0 && !shell_.ended(); --frames) {
@@ -123,7 +147,7 @@ void RealDevice::Implementation::run() {
         }
     }
 
-    outgoing_.settle();
+    outgoing_.settleNow();
     window_.hide();
     mixer_.stopTrack();
     http_.drain();
@@ -160,6 +184,10 @@ void RealDevice::Implementation::setPaused(bool paused) {
     window_.display().invalidate();
     if (const auto& handler = paused ? shell_.onPause : shell_.onResume) {
         handler();
+    }
+    // In the background the app may be ended without another word.
+    if (paused) {
+        outgoing_.settleNow();
     }
 }
 

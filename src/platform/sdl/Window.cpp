@@ -2,6 +2,7 @@
 
 #include "platform/sdl/Surfaces.h"
 #include "platform/sdl/Svg.h"
+#include "platform/sdl/XErrors.h"
 
 namespace platform::sdl {
 
@@ -15,6 +16,7 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    bearMessagesToVanishedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fail("cannot open a window");
     }
