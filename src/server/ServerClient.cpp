@@ -2,6 +2,8 @@
 
 #include "root/GameRoot.h"
 
+#include <optional>
+
 namespace game {
 
 using protocol::Request;
@@ -18,21 +20,35 @@ struct ServerClient::Exchange {
 
 namespace {
 
-Answer readAnswer(const std::string& body, const std::function<void(const AnswerField&)>& reader) {
-    const platform::Json json = platform::Json::parse(body).value_or(platform::Json());
-    const std::string* result = json["result"].string();
-    if (result == nullptr) {
-        return {Answer::Outcome::Faulty};
+constexpr bool refusing(int status) {
+    return status >= 400 && status <= platform::HttpResponse::internalError;
+}
+
+/// Nothing when the answer may not be the server's, so that the request is sent again.
+std::optional<Answer> readAnswer(const platform::HttpResponse& response,
+                                 const std::function<void(const AnswerField&)>& reader) {
+    if (response.connectionFailed()) {
+        return std::nullopt;
     }
-    if (*result != protocol::result::ok) {
+    const platform::Json json = platform::Json::parse(response.body).value_or(platform::Json());
+    const std::string* result = json["result"].string();
+    const bool ok = result != nullptr && *result == protocol::result::ok;
+    // A 500 is the server's refusal only when it carries its own answer; a 4xx is one whatever its body says.
+    const bool answered = response.status == platform::HttpResponse::internalError
+                              ? result != nullptr && !ok
+                              : result != nullptr || refusing(response.status);
+    if (!answered) {
+        return std::nullopt;
+    }
+    if (!ok || refusing(response.status)) {
         const std::string message = json["message"].text().value_or("");
-        return {Answer::Outcome::Refused, message, result->empty() && message.empty()};
+        return Answer{Answer::Outcome::Refused, message, result != nullptr && result->empty() && message.empty()};
     }
     bool faulty = false;
     if (reader) {
         reader(AnswerField(json, faulty));
     }
-    return {faulty ? Answer::Outcome::Faulty : Answer::Outcome::Ok};
+    return Answer{faulty ? Answer::Outcome::Faulty : Answer::Outcome::Ok};
 }
 
 } // namespace
@@ -125,16 +141,16 @@ platform::HttpRequest ServerClient::message(Request request, const platform::Htt
 
 void ServerClient::post(const std::shared_ptr<Exchange>& exchange) {
     root_.device.http.post(exchange->message, [this, exchange](const platform::HttpResponse& response) {
-        if (response.connectionFailed()) {
+        const std::optional<Answer> answer = readAnswer(response, exchange->reader);
+        if (!answer) {
             connectionFailed(exchange);
             return;
         }
-        const Answer answer = readAnswer(response.body, exchange->reader);
         // "Not found" is an ordinary answer to a look-up.
-        if (answer.ok() || (answer.refused() && exchange->request == Request::JewelStealUserSearch)) {
+        if (answer->ok() || (answer->refused() && exchange->request == Request::JewelStealUserSearch)) {
             dataConnectCheckNum_ = 0;
         }
-        finish(*exchange, answer, true);
+        finish(*exchange, *answer, true);
     });
 }
 
