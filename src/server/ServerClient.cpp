@@ -57,9 +57,7 @@ bool ServerClient::resendsOnFailure(Request request) {
     return request != Request::MissionRegister && request != Request::JewelStealLog;
 }
 
-// Loads change nothing, and an account that the app never heard of is only a name on the server. Every kind is named,
-// so that the compiler asks about a new one.
-bool ServerClient::changesRecord(Request request) {
+RecordEffect ServerClient::effectOf(Request request) {
     switch (request) {
     case Request::IDMake:
     case Request::DataLoad:
@@ -72,7 +70,7 @@ bool ServerClient::changesRecord(Request request) {
     case Request::JewelStealUserSearch:
     case Request::JewelStealUserPwCheck:
     case Request::JewelBuyLoad:
-    case Request::JewelStealUserLoad: return false;
+    case Request::JewelStealUserLoad: return RecordEffect::None;
     case Request::CashPlus:
     case Request::CashMinus:
     case Request::GoldPlus:
@@ -80,19 +78,19 @@ bool ServerClient::changesRecord(Request request) {
     case Request::ExpLevelUpdate:
     case Request::DataSave:
     case Request::TimeSave:
-    case Request::ItemSave:
-    case Request::HotplaceRegister:
+    case Request::ItemSave: return RecordEffect::OwnRecord;
     case Request::JewelSellRegister:
-    case Request::MissionRegister:
-    case Request::JewelBuyProc:
     case Request::JewelSellCancel:
     case Request::JewelBuyGoldReceive:
+    case Request::JewelBuyProc: return RecordEffect::Market;
     case Request::MissionDone:
-    case Request::JewelStealLog:
-    case Request::MissionDelete:
-    case Request::CouponCheck: return true;
+    case Request::MissionDelete: return RecordEffect::Missions;
+    case Request::CouponCheck: return RecordEffect::Coupon;
+    case Request::HotplaceRegister:
+    case Request::MissionRegister:
+    case Request::JewelStealLog: return RecordEffect::ServerOnly;
     }
-    return true;
+    return RecordEffect::ServerOnly;
 }
 
 void ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {
@@ -109,7 +107,7 @@ void ServerClient::start(Request request, const Form& form, Reader reader, Answe
     const std::string key = root_.device.launchId + "-" + std::to_string(++sent_);
     std::string letter;
     if (changesRecord(request)) {
-        root_.outbox.keep({key, request, pairs, std::move(terms)});
+        root_.outbox.add({key, request, pairs, std::move(terms)});
         letter = key;
     }
     ++underWay_;

@@ -28,6 +28,18 @@ struct FormValue {
 
 using Form = std::vector<FormValue>;
 
+/// What a request of each kind changes, and so what its "ok" leaves for a later launch to carry out; see `Resending`.
+enum class RecordEffect {
+    /// Loads change nothing, and an account that the app never heard of is only a name on the server.
+    None,
+    OwnRecord,
+    Market,
+    Missions,
+    Coupon,
+    /// What these change on the server is all that they do.
+    ServerOnly,
+};
+
 /// Sends every kind of request, and sends it again, unchanged, when the connection fails.
 ///
 /// A request's handler runs exactly once, never within the call, however the request ends. Answers come in any order,
@@ -44,8 +56,10 @@ public:
     /// The game can do without the mission registration and the theft record, so a failed one is dropped without
     /// counting.
     static bool resendsOnFailure(protocol::Request request);
+    /// Every kind is named there, so that the compiler asks about a new one.
+    static RecordEffect effectOf(protocol::Request request);
     /// What the server keeps of these must reach it once, whatever ends the app, so they go through the outbox.
-    static bool changesRecord(protocol::Request request);
+    static bool changesRecord(protocol::Request request) { return effectOf(request) != RecordEffect::None; }
 
     /// For a request whose answer holds nothing but its result. `terms` go into the outbox with it.
     void send(protocol::Request request, const Form& form, AnswerHandler handler = {}, platform::Json terms = {});
