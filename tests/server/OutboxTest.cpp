@@ -171,14 +171,7 @@ TEST(Outbox, TakesThePendingCostOfAChangeOnceHoweverTheAppEnds) {
          }},
         {"a password change",
          {.cash = 15},
-         [](Player& player) {
-             player.tapWhenReady("btn_menu4");
-             player.waitFor("btn_x4");
-             player.tapWhenReady("btn_vaultpwchange");
-             player.waitFor("btn_px");
-             player.tap("mc_key99");
-             support::enterDigits(player, "07");
-         },
+         [](Player& player) { support::typeNewPassword(player, "07"); },
          [](Player& player) { player.tap("btn_change"); },
          [](const support::ServerRecord& record) {
              EXPECT_EQ(record.text("quorvelGameVaultPN"), "07");
