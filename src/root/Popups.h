@@ -30,6 +30,8 @@ enum class PopupKind {
     Event,
     Coupon,
     CouponReceiveDone,
+    /// The server refused a change that waited for it, and the device has taken back the server's record.
+    ChangeRefused,
 };
 
 /// The popup object: one element with a state for each kind, of which one shows at a time.

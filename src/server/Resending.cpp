@@ -16,7 +16,7 @@ namespace {
 
 void carryOutAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
     switch (ServerClient::effectOf(letter.request)) {
-    case RecordEffect::OwnRecord: root.saves.confirmed(letter.request); break;
+    case RecordEffect::OwnRecord: root.saves.confirmed(letter.request, letter.key); break;
     case RecordEffect::Market: carryOutMarketAnswer(root, letter, body); break;
     case RecordEffect::Missions: carryOutMissionAnswer(root, letter, body); break;
     case RecordEffect::Coupon: carryOutCouponAnswer(root, body); break;
@@ -57,6 +57,7 @@ bool Resending::answered(const Letter& letter) const {
 }
 
 void Resending::carryOut() {
+    bool refused = false;
     for (const auto& [letter, answer, body] : std::exchange(answered_, {})) {
         root_.outbox.remove(letter.key);
         if (answer.ok()) {
@@ -64,7 +65,13 @@ void Resending::carryOut() {
             const platform::Json json = platform::Json::parse(body).value_or(platform::Json());
             bool faulty = false;
             carryOutAnswer(root_, letter, AnswerField(json, faulty));
+        } else if (answer.refused()) {
+            refused = root_.saves.dropWhatWaited(letter.key) || refused;
         }
+    }
+    // The record was loaded after these answers, so it is the server's already.
+    if (refused) {
+        root_.saves.tellRefused(false);
     }
 }
 

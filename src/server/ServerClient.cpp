@@ -93,12 +93,12 @@ RecordEffect ServerClient::effectOf(Request request) {
     return RecordEffect::ServerOnly;
 }
 
-void ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {
-    start(request, form, {}, std::move(handler), std::move(terms));
+std::string ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {
+    return start(request, form, {}, std::move(handler), std::move(terms));
 }
 
-void ServerClient::start(Request request, const Form& form, Reader reader, AnswerHandler handler,
-                         platform::Json terms) {
+std::string ServerClient::start(Request request, const Form& form, Reader reader, AnswerHandler handler,
+                                platform::Json terms) {
     platform::HttpRequest::Pairs pairs;
     for (const FormValue& variable : form) {
         pairs.emplace_back(variable.name, variable.value);
@@ -113,6 +113,7 @@ void ServerClient::start(Request request, const Form& form, Reader reader, Answe
     ++underWay_;
     post(std::make_shared<Exchange>(
         Exchange{request, message(request, pairs, key), std::move(reader), std::move(handler), std::move(letter)}));
+    return key;
 }
 
 void ServerClient::resend(const Letter& letter, std::function<void(const Answer&, const std::string&)> done) {
@@ -174,6 +175,19 @@ void ServerClient::finish(Exchange& exchange, const Answer& answer, bool done) {
     // The handler ends here, and with it any promise that it holds.
     if (const AnswerHandler handler = std::exchange(exchange.handler, {})) {
         handler(answer);
+    }
+    if (!busy()) {
+        for (const auto& then : std::exchange(whenQuiet_, {})) {
+            then();
+        }
+    }
+}
+
+void ServerClient::whenQuiet(std::function<void()> then) {
+    if (busy()) {
+        whenQuiet_.push_back(std::move(then));
+    } else {
+        then();
     }
 }
 

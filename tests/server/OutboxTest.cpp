@@ -225,10 +225,7 @@ TEST(Outbox, PaysTheRewardOfALevelReachedJustBeforeTheAppWasKilled) {
     Player ann(world, {.nickname = "Ann", .exp = 590, .jewels = {26}});
     market::postMissions(ann);
     ann.start();
-    market::enterBuilding(ann, "btn_menu9", game::ScreenId::Missions);
-    ann.waitFor("mc_advice");
-    ann.tap("btn_blank1");
-    ann.tap("btn_ok");
+    market::deliverFirstMission(ann);
     ann.waitUntil([&] { return ann.root().popups.shows(game::PopupKind::LevelUp); }, "the level-up popup");
     ann.kill();
     comeBack(ann);

@@ -1,3 +1,4 @@
+#include "root/popups/ChangeRefusedPopup.h"
 #include "root/popups/ConnectionErrorPopup.h"
 #include "root/popups/CouponPopups.h"
 #include "root/popups/EventPopup.h"
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<Popup>> makePopups(GameRoot& root, platform::Element
     popups.push_back(std::make_unique<EventPopup>(root, messageMC));
     popups.push_back(std::make_unique<CouponPopup>(root, messageMC));
     popups.push_back(std::make_unique<CouponRewardPopup>(root, messageMC));
+    popups.push_back(std::make_unique<ChangeRefusedPopup>(root, messageMC));
     return popups;
 }
 
