@@ -60,7 +60,7 @@ public:
     /// The game can do without the mission registration and the theft record, so a failed one is dropped without
     /// counting.
     static bool resendsOnFailure(protocol::Request request);
-    /// Every kind is named there, so that the compiler asks about a new one.
+    /// Its definition names every kind, so that the compiler asks about a new one.
     static RecordEffect effectOf(protocol::Request request);
     /// What the server keeps of these must reach it once, whatever ends the app, so they go through the outbox.
     static bool changesRecord(protocol::Request request) { return effectOf(request) != RecordEffect::None; }
