@@ -32,10 +32,11 @@ bool Achievements::achievementGetGoldProc(Achievement achievement) {
         return false;
     }
     const int number = static_cast<int>(achievement);
-    root_.pending.addReward(tables::achievementRewardGold[tier(achievement)]);
+    const Amount gold = tables::achievementRewardGold[tier(achievement)];
     root_.record.achievementProgressInfoArray[number] -= goal(achievement);
     ++root_.record.achievementLevelInfoArray[number];
-    root_.saves.zkQuorvelGameDataSave({.achievementTiers = true, .achievementProgress = true});
+    root_.pending.addReward(gold,
+                            root_.saves.zkQuorvelGameDataSave({.achievementTiers = true, .achievementProgress = true}));
     return true;
 }
 

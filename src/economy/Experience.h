@@ -2,6 +2,7 @@
 
 #include "economy/Cost.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -18,17 +19,32 @@ public:
     void gameExpPlusProc(Amount exp);
     /// A level save was confirmed: a gain raises the level by one at most, and opens the level-up popup.
     void gameExpProc();
-    /// Pays the reward of every level reached and not paid yet, so calling it again pays nothing.
+    /// Pays the reward of every level reached and not paid yet, so calling it again pays nothing. A reward is paid
+    /// once the server confirms the Gold or Cash save that carries it.
     void payLevelRewards();
+    /// A Gold or Cash save was confirmed.
+    void rewardSaved(const std::string& save);
+    /// A Gold or Cash save was refused: the reward that it carried is unpaid again, to be paid by the next launch so
+    /// that the same refusal does not come back at once. False when it carried none.
+    bool rewardRefused(const std::string& save);
 
 private:
+    /// A level's reward in one currency.
+    struct Reward {
+        int level;
+        bool cash;
+        /// The save that pays it; empty until that leaves.
+        std::string save;
+        bool refused = false;
+    };
+
     void levelUpPlusProc();
-    void keep();
+    void writeToStore();
 
     GameRoot& root_;
     /// A gain waits for its answer.
     bool isExpPlusNum_ = false;
-    std::vector<int> unpaidLevels_;
+    std::vector<Reward> rewards_;
 };
 
 } // namespace game

@@ -12,13 +12,16 @@ namespace {
 
 using platform::Json;
 
-Json written(Charge charge, const Cost& cost) {
+Json written(Charge charge, const Cost& cost, const std::string& save) {
     Json::Array needs;
     for (const Need& need : cost.needs) {
         needs.emplace_back(Json::Array{need.piece.isJewel() ? 0 : 1, need.piece.number, need.count});
     }
-    return Json::Object{
-        {"charge", static_cast<int>(charge)}, {"gold", cost.gold}, {"cash", cost.cash}, {"needs", std::move(needs)}};
+    return Json::Object{{"charge", static_cast<int>(charge)},
+                        {"gold", cost.gold},
+                        {"cash", cost.cash},
+                        {"needs", std::move(needs)},
+                        {"save", save}};
 }
 
 std::optional<Cost> readCost(const Json& kept) {
@@ -45,69 +48,121 @@ std::optional<Cost> readCost(const Json& kept) {
     return cost;
 }
 
+/// What a store written before each cost kept its save's key holds waited for the next "ok" of its kind: at the
+/// launch after, that is the first of the saves left in the outbox, and with none left, the save was refused.
+std::string firstLeft(GameRoot& root, protocol::Request request) {
+    for (const Letter& letter : root.outbox.letters()) {
+        if (letter.request == request) {
+            return letter.key;
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 PendingCharges::PendingCharges(GameRoot& root) : root_(root) {
+    readFromStore();
+}
+
+void PendingCharges::readFromStore() {
     const Json& kept = root_.store.pendingCharges;
+    const auto saveOf = [this](const Json& entry, protocol::Request request) {
+        const std::string* save = entry["save"].string();
+        return save != nullptr ? *save : firstLeft(root_, request);
+    };
     if (const Json::Array* charges = kept["charges"].array()) {
         for (const Json& charge : *charges) {
             const auto number = charge["charge"].integer();
+            const std::string save = saveOf(charge, protocol::Request::ItemSave);
             if (const std::optional<Cost> cost = readCost(charge);
-                cost && number && *number >= 0 && *number <= static_cast<int>(Charge::CostumeMake)) {
-                charges_.push_back({static_cast<Charge>(*number), promise(*cost)});
+                cost && number && *number >= 0 && *number <= static_cast<int>(Charge::CostumeMake) && !save.empty()) {
+                charges_.push_back({static_cast<Charge>(*number), promise(*cost), save});
             }
         }
     }
-    isAchievementGetGoldNum_ = std::max<Amount>(kept["rewardGold"].integer().value_or(0), 0);
-}
-
-void PendingCharges::keep() {
-    Json::Array charges;
-    for (const auto& [charge, cost] : charges_) {
-        charges.push_back(written(charge, *cost));
+    if (const Json::Array* rewards = kept["rewards"].array()) {
+        for (const Json& reward : *rewards) {
+            const Amount gold = reward["gold"].integer().value_or(0);
+            if (const std::string* save = reward["save"].string(); save != nullptr && gold > 0) {
+                rewards_.push_back({gold, *save});
+            }
+        }
     }
-    root_.store.savePendingCharges(
-        Json::Object{{"charges", std::move(charges)}, {"rewardGold", isAchievementGetGoldNum_}});
+    if (const Amount gold = kept["rewardGold"].integer().value_or(0); gold > 0) {
+        if (std::string save = firstLeft(root_, protocol::Request::DataSave); !save.empty()) {
+            rewards_.push_back({gold, std::move(save)});
+        }
+    }
 }
 
-void PendingCharges::add(Charge charge, const Cost& cost) {
-    charges_.push_back({charge, promise(cost)});
-    keep();
+void PendingCharges::writeToStore() {
+    Json::Array charges;
+    for (const auto& [charge, cost, save] : charges_) {
+        charges.push_back(written(charge, *cost, save));
+    }
+    Json::Array rewards;
+    for (const auto& [gold, save] : rewards_) {
+        rewards.push_back(Json::Object{{"gold", gold}, {"save", save}});
+    }
+    root_.store.savePendingCharges(Json::Object{{"charges", std::move(charges)}, {"rewards", std::move(rewards)}});
 }
 
-void PendingCharges::addReward(Amount gold) {
-    isAchievementGetGoldNum_ += gold;
-    keep();
+void PendingCharges::add(Charge charge, const Cost& cost, const std::string& save) {
+    charges_.push_back({charge, promise(cost), save});
+    writeToStore();
+}
+
+void PendingCharges::addReward(Amount gold, const std::string& save) {
+    rewards_.push_back({gold, save});
+    writeToStore();
 }
 
 bool PendingCharges::has(Charge charge) const {
     return std::ranges::count(charges_, charge, &Waiting::charge) > 0;
 }
 
-std::vector<Charge> PendingCharges::takeCharges() {
-    std::vector<Charge> taken;
-    const std::vector<Waiting> waiting = std::exchange(charges_, {});
-    if (!waiting.empty()) {
-        keep();
+std::vector<Charge> PendingCharges::takeCharges(const std::string& save) {
+    const auto settled =
+        std::ranges::stable_partition(charges_, [&save](const Waiting& waiting) { return waiting.save != save; });
+    const std::vector<Waiting> taken(settled.begin(), settled.end());
+    charges_.erase(settled.begin(), settled.end());
+    if (!taken.empty()) {
+        writeToStore();
     }
-    for (const auto& [charge, cost] : waiting) {
+    std::vector<Charge> charges;
+    for (const auto& [charge, cost, from] : taken) {
         if (!cost->needs.empty()) {
             root_.holdings.gameMaterialMinusProc(cost->needs);
         }
         root_.wallet.gameGoldMinusProc(cost->gold);
         root_.wallet.gameCashMinusProc(cost->cash);
-        taken.push_back(charge);
+        charges.push_back(charge);
     }
-    return taken;
+    return charges;
 }
 
-bool PendingCharges::payRewards() {
-    const Amount gold = std::exchange(isAchievementGetGoldNum_, 0);
-    if (gold > 0) {
-        keep();
+bool PendingCharges::payRewards(const std::string& save) {
+    Amount gold = 0;
+    for (const Reward& reward : rewards_) {
+        gold += reward.save == save ? reward.gold : 0;
     }
+    if (gold == 0) {
+        return false;
+    }
+    std::erase_if(rewards_, [&save](const Reward& reward) { return reward.save == save; });
+    writeToStore();
     root_.wallet.gameGoldPlusProc(gold);
-    return gold > 0;
+    return true;
+}
+
+bool PendingCharges::drop(const std::string& save) {
+    const auto dropped = std::erase_if(charges_, [&save](const Waiting& waiting) { return waiting.save == save; }) +
+                         std::erase_if(rewards_, [&save](const Reward& reward) { return reward.save == save; });
+    if (dropped > 0) {
+        writeToStore();
+    }
+    return dropped > 0;
 }
 
 Promise PendingCharges::promise(const Cost& cost) {

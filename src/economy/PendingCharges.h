@@ -3,6 +3,7 @@
 #include "economy/Cost.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -15,20 +16,26 @@ enum class Charge { VaultPasswordChange, MachineUpgrade, MineAreaUnlock, VaultUp
 /// Keeps a cost out of what the player can spend for as long as a copy of it lives.
 using Promise = std::shared_ptr<const Cost>;
 
-/// The costs and rewards that wait for the server. Each keeps its own amounts and is settled exactly once, also when
-/// the app ends before the answer: the device's store keeps them for the launch that sends the save again.
+/// The costs and rewards that wait for the server. Each belongs to the save that carries the change, named by its
+/// Idempotency key: that save's "ok" settles it, and its refusal drops it, so no other save ever takes it. The device's
+/// store keeps them with their keys, for the launch that sends the save again after a sudden end.
 class PendingCharges {
 public:
     explicit PendingCharges(GameRoot& root);
 
-    void add(Charge charge, const Cost& cost);
+    /// `save`: the item save that carries the change.
+    void add(Charge charge, const Cost& cost, const std::string& save);
     bool has(Charge charge) const;
-    /// Takes every waiting cost, and says which charges those were.
-    std::vector<Charge> takeCharges();
+    /// Takes the costs that wait for this item save, and says which charges those were.
+    std::vector<Charge> takeCharges(const std::string& save);
 
-    void addReward(Amount gold);
-    /// Pays the Gold of every claimed achievement; false when there was none.
-    bool payRewards();
+    /// `save`: the data save that records the claim.
+    void addReward(Amount gold, const std::string& save);
+    /// Pays the Gold of the achievements that this data save claimed; false when there was none.
+    bool payRewards(const std::string& save);
+
+    /// The save was refused: what waited for it is dropped unpaid. False when nothing did.
+    bool drop(const std::string& save);
 
     /// For any other request whose answer takes something (a purchase, a sale, a delivery): capture the promise in the
     /// request's handler, and nothing else can spend the same Gold or pieces meanwhile.
@@ -41,16 +48,22 @@ private:
     struct Waiting {
         Charge charge;
         Promise cost;
+        std::string save;
+    };
+    struct Reward {
+        Amount gold;
+        std::string save;
     };
 
     template <typename Part>
     Amount sum(Part partOf) const;
-    void keep();
+    void readFromStore();
+    void writeToStore();
 
     GameRoot& root_;
     std::vector<Waiting> charges_;
+    std::vector<Reward> rewards_;
     std::vector<std::weak_ptr<const Cost>> promises_;
-    Amount isAchievementGetGoldNum_ = 0;
 };
 
 } // namespace game

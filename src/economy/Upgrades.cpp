@@ -6,66 +6,70 @@
 
 namespace game {
 
-bool Upgrades::charge(Charge charge, const Cost& cost) {
-    if (!root_.wallet.canAfford(cost)) {
-        return false;
-    }
-    root_.pending.add(charge, cost);
-    return true;
-}
-
 bool Upgrades::jewelMachineLevelPlusProc(int kind) {
     int& level = root_.record.quorvelGameCraftInfo[kind];
-    if (level == 0 || level == tables::jewelMachineUpgradeMaxNum ||
-        !charge(Charge::MachineUpgrade, tables::machineUpgradeCost(kind))) {
+    const Cost cost = tables::machineUpgradeCost(kind);
+    if (level == 0 || level == tables::jewelMachineUpgradeMaxNum || !root_.wallet.canAfford(cost)) {
         return false;
     }
     ++level;
-    root_.saves.zkQuorvelGameItemSave({.machines = true});
+    root_.pending.add(Charge::MachineUpgrade, cost, root_.saves.zkQuorvelGameItemSave({.machines = true}));
     return true;
 }
 
 bool Upgrades::mineAreaPlusProc(int area) {
-    if (area != root_.record.highestUnlockedKind() + 1 || area > tables::jewelMachineMaxNum ||
-        !charge(Charge::MineAreaUnlock, tables::areaUnlockCost(area))) {
+    if (area != root_.record.highestUnlockedKind() + 1 || area > tables::jewelMachineMaxNum) {
+        return false;
+    }
+    const Cost cost = tables::areaUnlockCost(area);
+    if (!root_.wallet.canAfford(cost)) {
         return false;
     }
     root_.record.quorvelGameCraftInfo[area] = 1;
-    root_.saves.zkQuorvelGameItemSave({.machines = true});
+    root_.pending.add(Charge::MineAreaUnlock, cost, root_.saves.zkQuorvelGameItemSave({.machines = true}));
     return true;
 }
 
 bool Upgrades::vaultUpgradeProc() {
     int& level = root_.record.quorvelGameVaultLevelNum;
-    if (level == tables::vaultUpgradeMaxLevelNum || !charge(Charge::VaultUpgrade, tables::vaultUpgradeCost(level))) {
+    if (level == tables::vaultUpgradeMaxLevelNum) {
+        return false;
+    }
+    const Cost cost = tables::vaultUpgradeCost(level);
+    if (!root_.wallet.canAfford(cost)) {
         return false;
     }
     ++level;
-    root_.saves.zkQuorvelGameItemSave({.vaultLevel = true});
+    root_.pending.add(Charge::VaultUpgrade, cost, root_.saves.zkQuorvelGameItemSave({.vaultLevel = true}));
     return true;
 }
 
 bool Upgrades::vaultPasswordChangeProc(std::string password) {
-    if (!charge(Charge::VaultPasswordChange, tables::vaultPasswordChangeCost)) {
+    if (!root_.wallet.canAfford(tables::vaultPasswordChangeCost)) {
         return false;
     }
-    vaultPasswordResetProc(std::move(password));
+    root_.pending.add(Charge::VaultPasswordChange, tables::vaultPasswordChangeCost, savePassword(std::move(password)));
     return true;
 }
 
 void Upgrades::vaultPasswordResetProc(std::string password) {
+    savePassword(std::move(password));
+}
+
+std::string Upgrades::savePassword(std::string password) {
     root_.record.quorvelGameVaultPN = std::move(password);
-    root_.saves.zkQuorvelGameItemSave({.password = true});
+    return root_.saves.zkQuorvelGameItemSave({.password = true});
 }
 
 bool Upgrades::costumeMakeProc(CostumeType type, int number) {
     PlayerRecord& record = root_.record;
-    if (record.owns(type, number) || !charge(Charge::CostumeMake, tables::costumeCost(type, number))) {
+    const Cost cost = tables::costumeCost(type, number);
+    if (record.owns(type, number) || !root_.wallet.canAfford(cost)) {
         return false;
     }
     const bool isCap = type == CostumeType::Cap;
     (isCap ? record.costumeCapHoldInfoArray : record.costumeGlassesHoldInfoArray)[number] = true;
-    root_.saves.zkQuorvelGameItemSave({.caps = isCap, .glasses = !isCap});
+    root_.pending.add(Charge::CostumeMake, cost, root_.saves.zkQuorvelGameItemSave({.caps = isCap, .glasses = !isCap}));
     return true;
 }
 

@@ -11,7 +11,8 @@ class GameRoot;
 
 /// Lasting changes to the machines, the vault and the wardrobe.
 ///
-/// Each paid change is in force at once and leaves a pending charge at the tables' cost. It returns false and changes
+/// Each paid change is in force at once and leaves a pending charge at the tables' cost, which belongs to the item
+/// save that carries the change. It returns false and changes
 /// nothing when there is nothing more to gain or the player cannot afford it, so nothing is ever had for free. The
 /// player level that an area or a vault level asks for is the screen's test.
 class Upgrades {
@@ -30,7 +31,8 @@ public:
     void wear(int cap, int glasses);
 
 private:
-    bool charge(Charge charge, const Cost& cost);
+    /// Gives the key of the item save.
+    std::string savePassword(std::string password);
 
     GameRoot& root_;
 };

@@ -23,22 +23,22 @@ int Wallet::spare(Piece piece) const {
     return std::max(0, root_.record.held(piece) - root_.pending.promised(piece));
 }
 
-void Wallet::gameCashPlusProc(Amount cash) {
+std::string Wallet::gameCashPlusProc(Amount cash) {
     root_.record.quorvelGameCashNum += cash;
-    root_.saves.sendCashChange(cash);
+    return root_.saves.sendCashChange(cash);
 }
 
-void Wallet::gameCashMinusProc(Amount cash) {
-    gameCashPlusProc(-cash);
+std::string Wallet::gameCashMinusProc(Amount cash) {
+    return gameCashPlusProc(-cash);
 }
 
-void Wallet::gameGoldPlusProc(Amount gold) {
+std::string Wallet::gameGoldPlusProc(Amount gold) {
     root_.record.quorvelGameGoldNum += gold;
-    root_.saves.sendGoldChange(gold);
+    return root_.saves.sendGoldChange(gold);
 }
 
-void Wallet::gameGoldMinusProc(Amount gold) {
-    gameGoldPlusProc(-gold);
+std::string Wallet::gameGoldMinusProc(Amount gold) {
+    return gameGoldPlusProc(-gold);
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "economy/Cost.h"
 
+#include <string>
+
 namespace game {
 
 class GameRoot;
@@ -19,11 +21,12 @@ public:
     Amount spareCash() const;
     int spare(Piece piece) const;
 
-    /// None of these refuses or redraws; an amount of 0 sends nothing.
-    void gameCashPlusProc(Amount cash);
-    void gameCashMinusProc(Amount cash);
-    void gameGoldPlusProc(Amount gold);
-    void gameGoldMinusProc(Amount gold);
+    /// None of these refuses or redraws; an amount of 0 sends nothing. They give the key of the save that carries the
+    /// change, empty for none.
+    std::string gameCashPlusProc(Amount cash);
+    std::string gameCashMinusProc(Amount cash);
+    std::string gameGoldPlusProc(Amount gold);
+    std::string gameGoldMinusProc(Amount gold);
 
 private:
     GameRoot& root_;

@@ -22,8 +22,9 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 
-    /// Worth sending again. A 500 is the server's own answer: the request met a fault there and was undone alone, and
-    /// it would meet the same fault again. The other 5xx say that the server or a proxy before it cannot answer now.
+    /// Worth sending again whatever the body says: the server or a proxy before it cannot answer now. A 500 may be the
+    /// server's own answer, for a request that met a fault there and was undone alone, or a proxy's; only the reader of
+    /// the body can tell them apart.
     bool connectionFailed() const { return status == 0 || status > internalError; }
 
     static constexpr int internalError = 500;

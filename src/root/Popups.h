@@ -32,6 +32,8 @@ enum class PopupKind {
     CouponReceiveDone,
     /// The device's store cannot be written.
     CannotSave,
+    /// The server refused a change that waited for it, and the device has taken back the server's record.
+    ChangeRefused,
 };
 
 /// The popup object: one element with a state for each kind, of which one shows at a time.

@@ -115,12 +115,16 @@ Load readLoad(const AnswerField& body) {
     return load;
 }
 
+/// The server reports each helper and thief to one load only.
+void countVisitors(GameRoot& root, const News& news) {
+    root.achievements.achievementNumPlus(Achievement::HelpsReceived, static_cast<int>(news.missionHelpArray.size()));
+    root.achievements.achievementNumPlus(Achievement::TimesRobbed, static_cast<int>(news.stealJewelArray.size()));
+}
+
 void apply(GameRoot& root, Load load) {
     root.record = std::move(load.record);
     root.news = std::move(load.news);
-    root.achievements.achievementNumPlus(Achievement::HelpsReceived,
-                                         static_cast<int>(root.news.missionHelpArray.size()));
-    root.achievements.achievementNumPlus(Achievement::TimesRobbed, static_cast<int>(root.news.stealJewelArray.size()));
+    countVisitors(root, root.news);
     root.store.currentDateCheck(root.news.currentDBTime);
     if (!root.store.chapterDone(Chapter::Welcome)) {
         missionCreateProc(root);
@@ -147,6 +151,17 @@ void zkQuorvelGameDataLoad(GameRoot& root, AnswerHandler done) {
                       [&root, done = std::move(done)](const Answer& answer, Load load) {
                           if (answer.ok()) {
                               apply(root, std::move(load));
+                          }
+                          done(answer);
+                      });
+}
+
+void zkQuorvelGameRecordReload(GameRoot& root, AnswerHandler done) {
+    root.server.fetch(Request::DataLoad, {{"key", root.store.quorvelGameUserKey}}, readLoad,
+                      [&root, done = std::move(done)](const Answer& answer, Load load) {
+                          if (answer.ok()) {
+                              root.record = std::move(load.record);
+                              countVisitors(root, load.news);
                           }
                           done(answer);
                       });

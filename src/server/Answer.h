@@ -17,9 +17,9 @@ namespace game {
 struct Answer {
     enum class Outcome {
         Ok,
-        /// The server said something other than "ok".
+        /// The server said something other than "ok", or answered with a 4xx or its own 500.
         Refused,
-        /// Not JSON, or an "ok" with a member missing, of the wrong type or out of range.
+        /// An "ok" with a member missing, of the wrong type or out of range.
         Faulty,
         /// No connection, and the request is not sent again.
         Lost,

@@ -50,7 +50,7 @@ const Json::Array& kept(const LocalStore& store) {
 
 } // namespace
 
-void Outbox::keep(const Letter& letter) {
+void Outbox::add(const Letter& letter) {
     Json::Array letters = kept(store_);
     letters.push_back(written(letter));
     store_.saveOutbox(std::move(letters));

@@ -32,7 +32,7 @@ public:
     explicit Outbox(LocalStore& store) : store_(store) {}
 
     /// The request is being sent.
-    void keep(const Letter& letter);
+    void add(const Letter& letter);
     /// The answer is being handled.
     void remove(const std::string& key);
     /// Oldest first. The letters that do not read back, which no launch could send, are thrown away.

@@ -71,27 +71,37 @@ struct Saved {
     bool changedBalance() const;
 };
 
-/// The eight requests that keep the server's record equal to the local one. An "ok" settles what was pending, and is
-/// passed on to the top bar, the popup and the attached screens.
+/// The eight requests that keep the server's record equal to the local one. An "ok" settles what was pending for that
+/// save, and is passed on to the top bar, the popup and the attached screens.
+///
+/// A refused save that carried a cost or a reward drops it, and the record is loaded again, once no other request is
+/// under way, so that the device shows what the server keeps; a popup tells the player.
 class RecordSaves {
 public:
     explicit RecordSaves(GameRoot& root) : root_(root) {}
 
-    /// Balances travel as signed changes, everything else as the record now has it.
-    void sendCashChange(Amount change);
-    void sendGoldChange(Amount change);
-    void zkQuorvelGameExpLevelUpdate();
-    void zkQuorvelGameDataSave(const DataChanges& changes);
-    void zkQuorvelGameTimeSave(const TimeChanges& changes);
-    void zkQuorvelGameItemSave(const ItemChanges& changes);
+    // Each gives the save's key, by which what waits for its answer knows it; empty when it sends nothing.
 
-    /// Settles what waited for an "ok" of that kind, now or at the launch after a sudden end.
-    void confirmed(protocol::Request request);
+    /// Balances travel as signed changes, everything else as the record now has it.
+    std::string sendCashChange(Amount change);
+    std::string sendGoldChange(Amount change);
+    void zkQuorvelGameExpLevelUpdate();
+    std::string zkQuorvelGameDataSave(const DataChanges& changes);
+    void zkQuorvelGameTimeSave(const TimeChanges& changes);
+    std::string zkQuorvelGameItemSave(const ItemChanges& changes);
+
+    /// Settles what waited for this save's "ok", now or at the launch after a sudden end.
+    void confirmed(protocol::Request request, const std::string& save);
+    /// Drops what waited for this refused save; false when nothing did.
+    bool dropWhatWaited(const std::string& save);
+    /// Tells the player that a change did not go through; `reload` brings the record back to the server's.
+    void tellRefused(bool reload);
 
 private:
-    void save(protocol::Request request, Form form);
+    std::string save(protocol::Request request, Form form);
 
     GameRoot& root_;
+    bool reloading_ = false;
 };
 
 } // namespace game

@@ -14,41 +14,16 @@ using protocol::Request;
 
 namespace {
 
-// Every kind is named, so that the compiler points at one that a later change adds and forgets here.
 void carryOutAnswer(GameRoot& root, const Letter& letter, const AnswerField& body) {
-    switch (letter.request) {
-    case Request::CashPlus:
-    case Request::CashMinus:
-    case Request::GoldPlus:
-    case Request::GoldMinus:
-    case Request::ExpLevelUpdate:
-    case Request::DataSave:
-    case Request::TimeSave:
-    case Request::ItemSave: root.saves.confirmed(letter.request); break;
-    case Request::JewelSellRegister:
-    case Request::JewelSellCancel:
-    case Request::JewelBuyGoldReceive:
-    case Request::JewelBuyProc: carryOutMarketAnswer(root, letter, body); break;
-    case Request::MissionDone:
-    case Request::MissionDelete: carryOutMissionAnswer(root, letter, body); break;
-    case Request::CouponCheck: carryOutCouponAnswer(root, body); break;
-    // What these change on the server is all that they do: the cooldown of a board is used before it is joined.
-    case Request::HotplaceRegister:
-    case Request::MissionRegister:
-    case Request::JewelStealLog: break;
-    // These change nothing, so they never enter the outbox.
-    case Request::IDMake:
-    case Request::DataLoad:
-    case Request::HotplaceJewelSaleLoad:
-    case Request::HotplaceJewelStealLoad:
-    case Request::HotplaceMissionLoad:
-    case Request::JewelSellLoad:
-    case Request::MissionLoad:
-    case Request::JewelStealUserDataLoad:
-    case Request::JewelStealUserSearch:
-    case Request::JewelStealUserPwCheck:
-    case Request::JewelBuyLoad:
-    case Request::JewelStealUserLoad: break;
+    switch (ServerClient::effectOf(letter.request)) {
+    case RecordEffect::OwnRecord: root.saves.confirmed(letter.request, letter.key); break;
+    case RecordEffect::Market: carryOutMarketAnswer(root, letter, body); break;
+    case RecordEffect::Missions: carryOutMissionAnswer(root, letter, body); break;
+    case RecordEffect::Coupon: carryOutCouponAnswer(root, body); break;
+    // The cooldown of a board is used before it is joined.
+    case RecordEffect::ServerOnly:
+    // These never enter the outbox.
+    case RecordEffect::None: break;
     }
 }
 
@@ -82,6 +57,7 @@ bool Resending::answered(const Letter& letter) const {
 }
 
 void Resending::carryOut() {
+    bool refused = false;
     for (const auto& [letter, answer, body] : std::exchange(answered_, {})) {
         root_.outbox.remove(letter.key);
         if (answer.ok()) {
@@ -89,7 +65,13 @@ void Resending::carryOut() {
             const platform::Json json = platform::Json::parse(body).value_or(platform::Json());
             bool faulty = false;
             carryOutAnswer(root_, letter, AnswerField(json, faulty));
+        } else if (answer.refused()) {
+            refused = root_.saves.dropWhatWaited(letter.key) || refused;
         }
+    }
+    // The record was loaded after these answers, so it is the server's already.
+    if (refused) {
+        root_.saves.tellRefused(false);
     }
 }
 

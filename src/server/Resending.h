@@ -21,7 +21,8 @@ public:
 
     /// Sends the letters one after another; `done` runs once the last is answered, at once when there are none.
     void sendLeftovers(std::function<void()> done);
-    /// Carries out what the answers ask, and takes their letters out of the outbox.
+    /// Carries out what the answers ask, drops what waited for a refused one, and takes their letters out of the
+    /// outbox.
     void carryOut();
 
 private:

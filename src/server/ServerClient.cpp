@@ -2,6 +2,8 @@
 
 #include "root/GameRoot.h"
 
+#include <optional>
+
 namespace game {
 
 using protocol::Request;
@@ -18,21 +20,35 @@ struct ServerClient::Exchange {
 
 namespace {
 
-Answer readAnswer(const std::string& body, const std::function<void(const AnswerField&)>& reader) {
-    const platform::Json json = platform::Json::parse(body).value_or(platform::Json());
-    const std::string* result = json["result"].string();
-    if (result == nullptr) {
-        return {Answer::Outcome::Faulty};
+constexpr bool refusing(int status) {
+    return status >= 400 && status <= platform::HttpResponse::internalError;
+}
+
+/// Nothing when the answer may not be the server's, so that the request is sent again.
+std::optional<Answer> readAnswer(const platform::HttpResponse& response,
+                                 const std::function<void(const AnswerField&)>& reader) {
+    if (response.connectionFailed()) {
+        return std::nullopt;
     }
-    if (*result != protocol::result::ok) {
+    const platform::Json json = platform::Json::parse(response.body).value_or(platform::Json());
+    const std::string* result = json["result"].string();
+    const bool ok = result != nullptr && *result == protocol::result::ok;
+    // A 500 is the server's refusal only when it carries its own answer; a 4xx is one whatever its body says.
+    const bool answered = response.status == platform::HttpResponse::internalError
+                              ? result != nullptr && !ok
+                              : result != nullptr || refusing(response.status);
+    if (!answered) {
+        return std::nullopt;
+    }
+    if (!ok || refusing(response.status)) {
         const std::string message = json["message"].text().value_or("");
-        return {Answer::Outcome::Refused, message, result->empty() && message.empty()};
+        return Answer{Answer::Outcome::Refused, message, result != nullptr && result->empty() && message.empty()};
     }
     bool faulty = false;
     if (reader) {
         reader(AnswerField(json, faulty));
     }
-    return {faulty ? Answer::Outcome::Faulty : Answer::Outcome::Ok};
+    return Answer{faulty ? Answer::Outcome::Faulty : Answer::Outcome::Ok};
 }
 
 } // namespace
@@ -41,9 +57,7 @@ bool ServerClient::resendsOnFailure(Request request) {
     return request != Request::MissionRegister && request != Request::JewelStealLog;
 }
 
-// Loads change nothing, and an account that the app never heard of is only a name on the server. Every kind is named,
-// so that the compiler asks about a new one.
-bool ServerClient::changesRecord(Request request) {
+RecordEffect ServerClient::effectOf(Request request) {
     switch (request) {
     case Request::IDMake:
     case Request::DataLoad:
@@ -56,7 +70,7 @@ bool ServerClient::changesRecord(Request request) {
     case Request::JewelStealUserSearch:
     case Request::JewelStealUserPwCheck:
     case Request::JewelBuyLoad:
-    case Request::JewelStealUserLoad: return false;
+    case Request::JewelStealUserLoad: return RecordEffect::None;
     case Request::CashPlus:
     case Request::CashMinus:
     case Request::GoldPlus:
@@ -64,27 +78,27 @@ bool ServerClient::changesRecord(Request request) {
     case Request::ExpLevelUpdate:
     case Request::DataSave:
     case Request::TimeSave:
-    case Request::ItemSave:
-    case Request::HotplaceRegister:
+    case Request::ItemSave: return RecordEffect::OwnRecord;
     case Request::JewelSellRegister:
-    case Request::MissionRegister:
-    case Request::JewelBuyProc:
     case Request::JewelSellCancel:
     case Request::JewelBuyGoldReceive:
+    case Request::JewelBuyProc: return RecordEffect::Market;
     case Request::MissionDone:
-    case Request::JewelStealLog:
-    case Request::MissionDelete:
-    case Request::CouponCheck: return true;
+    case Request::MissionDelete: return RecordEffect::Missions;
+    case Request::CouponCheck: return RecordEffect::Coupon;
+    case Request::HotplaceRegister:
+    case Request::MissionRegister:
+    case Request::JewelStealLog: return RecordEffect::ServerOnly;
     }
-    return true;
+    return RecordEffect::ServerOnly;
 }
 
-void ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {
-    start(request, form, {}, std::move(handler), std::move(terms));
+std::string ServerClient::send(Request request, const Form& form, AnswerHandler handler, platform::Json terms) {
+    return start(request, form, {}, std::move(handler), std::move(terms));
 }
 
-void ServerClient::start(Request request, const Form& form, Reader reader, AnswerHandler handler,
-                         platform::Json terms) {
+std::string ServerClient::start(Request request, const Form& form, Reader reader, AnswerHandler handler,
+                                platform::Json terms) {
     platform::HttpRequest::Pairs pairs;
     for (const FormValue& variable : form) {
         pairs.emplace_back(variable.name, variable.value);
@@ -93,12 +107,13 @@ void ServerClient::start(Request request, const Form& form, Reader reader, Answe
     const std::string key = root_.device.launchId + "-" + std::to_string(++sent_);
     std::string letter;
     if (changesRecord(request)) {
-        root_.outbox.keep({key, request, pairs, std::move(terms)});
+        root_.outbox.add({key, request, pairs, std::move(terms)});
         letter = key;
     }
     ++underWay_;
     post(std::make_shared<Exchange>(
         Exchange{request, message(request, pairs, key), std::move(reader), std::move(handler), std::move(letter)}));
+    return key;
 }
 
 void ServerClient::resend(const Letter& letter, std::function<void(const Answer&, const std::string&)> done) {
@@ -125,16 +140,16 @@ platform::HttpRequest ServerClient::message(Request request, const platform::Htt
 
 void ServerClient::post(const std::shared_ptr<Exchange>& exchange) {
     root_.device.http.post(exchange->message, [this, exchange](const platform::HttpResponse& response) {
-        if (response.connectionFailed()) {
+        const std::optional<Answer> answer = readAnswer(response, exchange->reader);
+        if (!answer) {
             connectionFailed(exchange);
             return;
         }
-        const Answer answer = readAnswer(response.body, exchange->reader);
         // "Not found" is an ordinary answer to a look-up.
-        if (answer.ok() || (answer.refused() && exchange->request == Request::JewelStealUserSearch)) {
+        if (answer->ok() || (answer->refused() && exchange->request == Request::JewelStealUserSearch)) {
             dataConnectCheckNum_ = 0;
         }
-        finish(*exchange, answer, true);
+        finish(*exchange, *answer, true);
     });
 }
 
@@ -160,6 +175,19 @@ void ServerClient::finish(Exchange& exchange, const Answer& answer, bool done) {
     // The handler ends here, and with it any promise that it holds.
     if (const AnswerHandler handler = std::exchange(exchange.handler, {})) {
         handler(answer);
+    }
+    if (!busy()) {
+        for (const auto& then : std::exchange(whenQuiet_, {})) {
+            then();
+        }
+    }
+}
+
+void ServerClient::whenQuiet(std::function<void()> then) {
+    if (busy()) {
+        whenQuiet_.push_back(std::move(then));
+    } else {
+        then();
     }
 }
 

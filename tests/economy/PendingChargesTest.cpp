@@ -93,15 +93,48 @@ TEST_F(Charges, NothingIsSoldTwiceOrOutOfOrder) {
     EXPECT_FALSE(root().server.busy());
 }
 
-TEST_F(Charges, ARefusedSaveLeavesItsChargeToTheNextOk) {
+TEST_F(Charges, ARefusedSaveDropsItsChargeAndNoLaterOkTakesIt) {
     ann.network().refuse(Request::ItemSave);
     root().upgrades.vaultPasswordChangeProc("11");
     ann.settle();
     EXPECT_EQ(root().record.quorvelGameCashNum, 25);
+    EXPECT_NE(root().record.quorvelGameVaultPN, "11") << "the record is the server's again";
 
     root().holdings.mineItemPlusProc(MineItem::Dynamite, 1);
     ann.settle();
-    EXPECT_EQ(ann.record().cash(), 15);
+    EXPECT_EQ(ann.record().cash(), 25);
+    expectTheServerAgrees();
+}
+
+// A store written before each cost kept its save's key.
+TEST_F(Charges, AnEarlierStoresCostWaitsForTheSaveLeftInItsOutboxOrIsDropped) {
+    for (const bool letterLeft : {true, false}) {
+        SCOPED_TRACE(letterLeft ? "its save left in the outbox" : "no save left");
+        const int cash = ann.record().cash();
+        ann.network().holdRequests(Request::ItemSave);
+        ASSERT_TRUE(root().upgrades.vaultPasswordChangeProc("11"));
+        ann.frames(1);
+        ann.kill();
+        ann.network().mend();
+        platform::Json::Array charges = *ann.store().get("pendingCharges")["charges"].array();
+        ASSERT_EQ(charges.size(), 1U);
+        charges[0] = platform::Json::Object{{"charge", charges[0]["charge"]},
+                                            {"gold", charges[0]["gold"]},
+                                            {"cash", charges[0]["cash"]},
+                                            {"needs", charges[0]["needs"]}};
+        ann.store().set("pendingCharges", platform::Json::Object{{"charges", charges}, {"rewardGold", 0}});
+        if (!letterLeft) {
+            ann.store().set("outbox", platform::Json::Array{});
+        }
+        ann.store().flush();
+
+        ann.start();
+        root().holdings.mineItemPlusProc(MineItem::Dynamite, 1);
+        ann.settle();
+        EXPECT_EQ(ann.record().cash(), letterLeft ? cash - 10 : cash);
+        EXPECT_EQ(root().record.quorvelGameCashNum, ann.record().cash());
+        ann.restart();
+    }
 }
 
 TEST_F(Charges, TwoClaimsBeforeAnAnswerPayBothRewardsAndKeepTheExcess) {

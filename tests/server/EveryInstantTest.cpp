@@ -81,15 +81,7 @@ TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
          }},
         {"a password change",
          {},
-         [](Scene& scene) {
-             Player& ann = startWith(scene, {.cash = 15});
-             ann.tapWhenReady("btn_menu4");
-             ann.waitFor("btn_x4");
-             ann.tapWhenReady("btn_vaultpwchange");
-             ann.waitFor("btn_px");
-             ann.tap("mc_key99");
-             support::enterDigits(ann, "07");
-         },
+         [](Scene& scene) { support::typeNewPassword(startWith(scene, {.cash = 15}), "07"); },
          [](Player& ann) { ann.tap("btn_change"); },
          [](Scene& scene, bool whole) {
              expectOneOf(
@@ -330,7 +322,7 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
                  },
                  whole);
          }},
-        {"loot",
+        {"picking loot",
          {},
          [](Scene& scene) {
              Player& ann = scene.add({.nickname = "Ann"});
@@ -340,16 +332,10 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
              support::crack(ann);
              ann.waitFor("mc_jewelok3");
          },
-         [](Player& ann) {
-             // Without vault items one jewel is all there is to take, and the vault is left by itself.
-             ann.tap("mc_jewelok3");
-             ann.seconds(2);
-             if (ann.reachable("btn_x4")) {
-                 ann.tap("btn_x4");
-             }
-         },
+         [](Player& ann) { ann.tap("mc_jewelok3"); },
          [](Scene& scene, bool whole) {
-             // A launch credits what a vault left open had picked; a second one credits nothing more.
+             // The vault is still open: a launch credits what it had picked, and a second one credits nothing more.
+             // An ending before the pick was kept leaves nothing to credit.
              Player& ann = scene.ender();
              ann.restart();
              const int taken = ann.record().jewels(3);
@@ -357,6 +343,39 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
              EXPECT_LE(taken, 1);
              ann.restart();
              EXPECT_EQ(ann.record().jewels(3), taken) << "credited once";
+         }},
+        {"leaving a cracked vault with its loot",
+         {},
+         [](Scene& scene) {
+             Player& ann = scene.add({.nickname = "Ann"});
+             scene.add({.nickname = "Bob", .jewels = {0, 0, 5}});
+             ann.start();
+             support::openStealList(ann);
+             support::crack(ann);
+             // Bob holds one kind, so there are two boxes beside it, and every pick is kept before the event.
+             ann.tapWhenReady("mc_jewelok3");
+             ann.tapWhenReady("mc_randombox1");
+             ann.tapWhenReady("mc_randombox2");
+             ann.waitUntil([&] { return ann.reachable("btn_x4"); }, "the way out");
+             ASSERT_FALSE(ann.shown("mc_specialbox")) << "the special box would leave no way out yet";
+         },
+         [](Player& ann) { ann.tap("btn_x4"); },
+         [](Scene& scene, bool /*whole*/) {
+             // Every ending credits the three jewels picked before the event: by the leaving's own saves, or by the
+             // launch that finds them still kept. A second launch credits nothing more.
+             Player& ann = scene.ender();
+             const auto jewels = [&ann] {
+                 const support::ServerRecord record = ann.record();
+                 int held = 0;
+                 for (int kind = 1; kind <= game::tables::jewelMachineMaxNum; ++kind) {
+                     held += record.jewels(kind);
+                 }
+                 return held;
+             };
+             EXPECT_EQ(jewels(), 3);
+             EXPECT_GE(ann.record().jewels(3), 1);
+             ann.restart();
+             EXPECT_EQ(jewels(), 3) << "credited once";
          }},
     };
     for (const Event& event : events) {

@@ -171,14 +171,7 @@ TEST(Outbox, TakesThePendingCostOfAChangeOnceHoweverTheAppEnds) {
          }},
         {"a password change",
          {.cash = 15},
-         [](Player& player) {
-             player.tapWhenReady("btn_menu4");
-             player.waitFor("btn_x4");
-             player.tapWhenReady("btn_vaultpwchange");
-             player.waitFor("btn_px");
-             player.tap("mc_key99");
-             support::enterDigits(player, "07");
-         },
+         [](Player& player) { support::typeNewPassword(player, "07"); },
          [](Player& player) { player.tap("btn_change"); },
          [](const support::ServerRecord& record) {
              EXPECT_EQ(record.text("quorvelGameVaultPN"), "07");
@@ -232,10 +225,7 @@ TEST(Outbox, PaysTheRewardOfALevelReachedJustBeforeTheAppWasKilled) {
     Player ann(world, {.nickname = "Ann", .exp = 590, .jewels = {26}});
     market::postMissions(ann);
     ann.start();
-    market::enterBuilding(ann, "btn_menu9", game::ScreenId::Missions);
-    ann.waitFor("mc_advice");
-    ann.tap("btn_blank1");
-    ann.tap("btn_ok");
+    market::deliverFirstMission(ann);
     ann.waitUntil([&] { return ann.root().popups.shows(game::PopupKind::LevelUp); }, "the level-up popup");
     ann.kill();
     comeBack(ann);

@@ -94,7 +94,8 @@ TEST_F(RecordLoad, TakesNothingFromAFaultyAnswer) {
         EXPECT_TRUE(ann.root().record == PlayerRecord());
         EXPECT_FALSE(ann.root().startUp.title().begun());
     }
-    for (const char* body : {"", "<html>", "[]", R"({"result":"ok"})", R"({"result":"error","message":7})"}) {
+    // A body that is not the server's answer at all is a failed connection, and the load is asked again.
+    for (const char* body : {R"({"result":"ok"})", R"({"result":"error","message":7})"}) {
         SCOPED_TRACE(body);
         ann.network().answerWith(Request::DataLoad, body);
         ann.launch();

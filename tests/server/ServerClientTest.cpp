@@ -96,6 +96,36 @@ TEST_F(Requests, AFaultOnTheServerIsAnAnswerThatNoLaunchSendsAgain) {
     EXPECT_EQ(network.count(Request::DataSave), 0);
 }
 
+TEST_F(Requests, OnlyTheServersOwnAnswerIsARefusalAndAnythingElseIsSentAgain) {
+    struct Case {
+        int status;
+        std::string body;
+        Outcome outcome;
+    };
+    const std::string fault = R"({"message":"Server fault","result":"error"})";
+    const std::string page = "<html><body>Bad Gateway</body></html>";
+    const std::vector<Case> cases{
+        {500, fault, Outcome::Refused}, {400, fault, Outcome::Refused},
+        {404, page, Outcome::Refused},  {200, R"({"result":"error"})", Outcome::Refused},
+        {500, page, Outcome::Ok},       {500, R"({"result":"ok"})", Outcome::Ok},
+        {502, fault, Outcome::Ok},      {200, page, Outcome::Ok},
+        {200, "", Outcome::Ok},
+    };
+    for (const auto& [status, body, outcome] : cases) {
+        SCOPED_TRACE(std::to_string(status) + " " + body);
+        outcomes.clear();
+        network.clearLog();
+        network.answerWith(Request::JewelBuyLoad, body, 1, status);
+        ask(Request::JewelBuyLoad);
+        EXPECT_THAT(outcomes, ElementsAre(outcome));
+        // What is sent again is the same request, which the server then answers.
+        const auto sent = network.sent(Request::JewelBuyLoad);
+        ASSERT_EQ(sent.size(), outcome == Outcome::Refused ? 1U : 2U);
+        EXPECT_EQ(sent.back().request.headers, sent.front().request.headers);
+        EXPECT_EQ(failures(), 0);
+    }
+}
+
 TEST_F(Requests, OnlyASoundOkOrAFruitlessLookUpResetsTheCounter) {
     network.loseRequests(Request::JewelBuyLoad);
     network.answerWith(Request::JewelBuyLoad, R"({"result":"ok","info":{"price":9,"typ":18}})");

@@ -51,6 +51,14 @@ inline void enterBuilding(Player& player, std::string_view building, game::Scree
     player.waitUntil([&] { return screenOf(player) == screen; }, "the building's screen");
 }
 
+/// From the main map to the own mission board, where the first order is delivered.
+inline void deliverFirstMission(Player& player) {
+    enterBuilding(player, "btn_menu9", game::ScreenId::Missions);
+    player.waitFor("mc_advice");
+    player.tap("btn_blank1");
+    player.tap("btn_ok");
+}
+
 inline void goToOwnStand(Player& player) {
     enterBuilding(player, "btn_menu7", game::ScreenId::SaleStand);
 }

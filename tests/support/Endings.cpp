@@ -15,6 +15,8 @@ void playOut(Player& player) {
     player.seconds(1);
 }
 
+} // namespace
+
 std::string recordDifference(Player& player) {
     const ServerRecord theirs = player.record();
     std::string differences;
@@ -26,21 +28,21 @@ std::string recordDifference(Player& player) {
     return differences;
 }
 
-} // namespace
-
 std::string waitingInStore(Player& player) {
     const game::LocalStore& store = player.root().store;
     std::string waiting;
     if (const platform::Json::Array* letters = store.outbox.array(); letters != nullptr && !letters->empty()) {
         waiting += "letters; ";
     }
-    if (const platform::Json::Array* charges = store.pendingCharges["charges"].array();
-        (charges != nullptr && !charges->empty()) || store.pendingCharges["rewardGold"].integer().value_or(0) != 0) {
+    const auto filled = [](const platform::Json& list) {
+        const platform::Json::Array* entries = list.array();
+        return entries != nullptr && !entries->empty();
+    };
+    if (filled(store.pendingCharges["charges"]) || filled(store.pendingCharges["rewards"])) {
         waiting += "costs or rewards; ";
     }
     const bool* gain = store.pendingLevels["gain"].boolean();
-    if (const platform::Json::Array* unpaid = store.pendingLevels["unpaid"].array();
-        (unpaid != nullptr && !unpaid->empty()) || (gain != nullptr && *gain)) {
+    if (filled(store.pendingLevels["rewards"]) || (gain != nullptr && *gain)) {
         waiting += "experience or unpaid levels; ";
     }
     if (const platform::Json::Object* loot = store.pickedLoot.object(); loot != nullptr && !loot->empty()) {

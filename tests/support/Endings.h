@@ -45,6 +45,9 @@ struct Event {
 /// store, the game's record must be the server's, and `check` must hold. Returns the number of writes.
 int endAtEveryWrite(const Event& event);
 
+/// Where the game's record differs from the server's, field by field; empty when they are equal.
+std::string recordDifference(Player& player);
+
 /// What waits in the store for the server: letters, costs, levels or loot; empty when nothing does.
 std::string waitingInStore(Player& player);
 

@@ -34,6 +34,10 @@ void TestNetwork::rewrite(Request kind, std::function<void(std::string&)> edit, 
     add(kind, {.times = times, .edit = std::move(edit)});
 }
 
+void TestNetwork::answerInstead(Request kind, int status, std::string body, int times) {
+    add(kind, {.times = times, .instead = platform::HttpResponse{status, std::move(body)}});
+}
+
 void TestNetwork::release(std::optional<Request> kind) {
     for (auto& [ruled, rules] : rules_) {
         if (kind.value_or(ruled) == ruled) {
@@ -131,6 +135,9 @@ void TestNetwork::reachServer(Exchange& exchange) {
         rule.answer = drive::askServer(server_, exchange.sent.request);
         if (rule.edit) {
             rule.edit(rule.answer->body);
+        }
+        if (rule.instead) {
+            rule.answer = rule.instead;
         }
     }
 }

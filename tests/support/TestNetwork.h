@@ -63,6 +63,8 @@ public:
     void answerWith(Request kind, std::string body, int times = 1, int status = 200);
     /// The server carries it out, and `edit` changes the text of its answer.
     void rewrite(Request kind, std::function<void(std::string& body)> edit, int times = 1);
+    /// The server carries it out, and the game hears this in place of its answer, as from a proxy before it.
+    void answerInstead(Request kind, int status, std::string body, int times = 1);
 
     /// Stops holding that kind, or every kind; what was held arrives with the next frame.
     void release(std::optional<Request> kind = {});
@@ -106,6 +108,7 @@ private:
         Fate fate = Fate::Arrives;
         std::optional<platform::HttpResponse> answer;
         std::function<void(std::string&)> edit;
+        std::optional<platform::HttpResponse> instead;
     };
 
     struct Exchange {

@@ -32,6 +32,16 @@ inline void enterDigits(Player& player, std::string_view digits, const std::stri
     }
 }
 
+/// From the main map to the own vault's password page, with the new password typed and `btn_change` to confirm it.
+inline void typeNewPassword(Player& player, std::string_view digits) {
+    player.tapWhenReady("btn_menu4");
+    player.waitFor("btn_x4");
+    player.tapWhenReady("btn_vaultpwchange");
+    player.waitFor("btn_px");
+    player.tap("mc_key99");
+    enterDigits(player, digits);
+}
+
 inline void openStealList(Player& player) {
     player.waitUntil([&] { return player.state("btn_menu5") == 1; }, "the building to come to rest");
     player.tapWhenReady("btn_menu5");

@@ -1,4 +1,5 @@
 #include "root/popups/CannotSavePopup.h"
+#include "root/popups/ChangeRefusedPopup.h"
 #include "root/popups/ConnectionErrorPopup.h"
 #include "root/popups/CouponPopups.h"
 #include "root/popups/EventPopup.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<Popup>> makePopups(GameRoot& root, platform::Element
     popups.push_back(std::make_unique<CouponPopup>(root, messageMC));
     popups.push_back(std::make_unique<CouponRewardPopup>(root, messageMC));
     popups.push_back(std::make_unique<CannotSavePopup>(root, messageMC));
+    popups.push_back(std::make_unique<ChangeRefusedPopup>(root, messageMC));
     return popups;
 }
 
