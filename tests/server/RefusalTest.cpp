@@ -56,7 +56,7 @@ TEST(Refusals, ARefusedItemSaveTakesNoCostThenOrLater) {
         expectToldAndSettled(ann);
         EXPECT_EQ(ann.root().record.quorvelGameCraftInfo[1], 1);
         ann.look("change-refused");
-        ann.tap("btn_yes18");
+        ann.tap("btn_yes19");
         ann.frames(1);
         EXPECT_FALSE(ann.root().popups.isOpen());
 

@@ -14,11 +14,11 @@ constexpr Text changeUndone{
 
 ChangeRefusedPopup::ChangeRefusedPopup(GameRoot& owner, platform::Element& messageMC)
     : Popup(owner, messageMC, PopupKind::ChangeRefused) {
-    view.at("btn_yes18").onPress(dismissing());
+    view.at("btn_yes19").onPress(dismissing());
 }
 
 void ChangeRefusedPopup::enter() {
-    view.at("txt_exp18").setText(root.say(changeUndone));
+    view.at("txt_exp19").setText(root.say(changeUndone));
 }
 
 } // namespace game
