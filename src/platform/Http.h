@@ -22,11 +22,15 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 
-    /// Worth sending again whatever the body says: the server or a proxy before it cannot answer now. A 500 may be the
-    /// server's own answer, for a request that met a fault there and was undone alone, or a proxy's; only the reader of
-    /// the body can tell them apart.
-    bool connectionFailed() const { return status == 0 || status > internalError; }
+    /// Worth sending again whatever the body says: the server or a proxy before it cannot answer now, or it asks for
+    /// the request again later (a time-out, too many requests). A 500 may be the server's own answer, for a request
+    /// that met a fault there and was undone alone, or a proxy's; only the reader of the body can tell them apart.
+    bool connectionFailed() const {
+        return status == 0 || status > internalError || status == requestTimeout || status == tooManyRequests;
+    }
 
+    static constexpr int requestTimeout = 408;
+    static constexpr int tooManyRequests = 429;
     static constexpr int internalError = 500;
 };
 

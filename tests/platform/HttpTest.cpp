@@ -86,6 +86,8 @@ TEST_F(HttpClient, TellsAFailedConnectionFromARefusal) {
     const std::vector<std::pair<std::string, bool>> cases{
         {answerOf(401, "{}"), false},
         {answerOf(500, "{}"), false},
+        {answerOf(408, "{}"), true},
+        {answerOf(429, "{}"), true},
         {answerOf(502, "{}"), true},
         {answerOf(503, "{}"), true},
         {"", true},

@@ -109,7 +109,8 @@ TEST_F(Requests, OnlyTheServersOwnAnswerIsARefusalAndAnythingElseIsSentAgain) {
         {404, page, Outcome::Refused},  {200, R"({"result":"error"})", Outcome::Refused},
         {500, page, Outcome::Ok},       {500, R"({"result":"ok"})", Outcome::Ok},
         {502, fault, Outcome::Ok},      {200, page, Outcome::Ok},
-        {200, "", Outcome::Ok},
+        {200, "", Outcome::Ok},         {408, page, Outcome::Ok},
+        {429, fault, Outcome::Ok},
     };
     for (const auto& [status, body, outcome] : cases) {
         SCOPED_TRACE(std::to_string(status) + " " + body);
