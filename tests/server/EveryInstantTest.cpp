@@ -32,6 +32,16 @@ Player& startWith(Scene& scene, const Account& account) {
     return player;
 }
 
+/// Ann has cracked the vault of Bob, who holds one kind of jewel, and its loot lies before her.
+Player& crackBobsVault(Scene& scene) {
+    Player& ann = scene.add({.nickname = "Ann"});
+    scene.add({.nickname = "Bob", .jewels = {0, 0, 5}});
+    ann.start();
+    support::openStealList(ann);
+    support::crack(ann);
+    return ann;
+}
+
 TEST(EveryInstant, AChangeWithAPendingCostIsMadeAndPaidOnceOrNotAtAll) {
     const std::vector<Event> events{
         {"a machine upgrade",
@@ -325,11 +335,7 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
         {"picking loot",
          {},
          [](Scene& scene) {
-             Player& ann = scene.add({.nickname = "Ann"});
-             scene.add({.nickname = "Bob", .jewels = {0, 0, 5}});
-             ann.start();
-             support::openStealList(ann);
-             support::crack(ann);
+             Player& ann = crackBobsVault(scene);
              ann.waitFor("mc_jewelok3");
          },
          [](Player& ann) { ann.tap("mc_jewelok3"); },
@@ -347,11 +353,7 @@ TEST(EveryInstant, AJewelFinishedAtOnceOrStolenIsCreditedOnce) {
         {"leaving a cracked vault with its loot",
          {},
          [](Scene& scene) {
-             Player& ann = scene.add({.nickname = "Ann"});
-             scene.add({.nickname = "Bob", .jewels = {0, 0, 5}});
-             ann.start();
-             support::openStealList(ann);
-             support::crack(ann);
+             Player& ann = crackBobsVault(scene);
              // Bob holds one kind, so there are two boxes beside it, and every pick is kept before the event.
              ann.tapWhenReady("mc_jewelok3");
              ann.tapWhenReady("mc_randombox1");
