@@ -6,50 +6,43 @@
 
 namespace game {
 
-bool Upgrades::jewelMachineLevelPlusProc(int kind) {
-    int& level = root_.record.quorvelGameCraftInfo[kind];
-    const Cost cost = tables::machineUpgradeCost(kind);
-    if (level == 0 || level == tables::jewelMachineUpgradeMaxNum || !root_.wallet.canAfford(cost)) {
-        return false;
-    }
-    ++level;
-    root_.pending.add(Charge::MachineUpgrade, cost, root_.saves.zkQuorvelGameItemSave({.machines = true}));
-    return true;
-}
-
-bool Upgrades::mineAreaPlusProc(int area) {
-    if (area != root_.record.highestUnlockedKind() + 1 || area > tables::jewelMachineMaxNum) {
-        return false;
-    }
-    const Cost cost = tables::areaUnlockCost(area);
+bool Upgrades::charge(Charge charge, const Cost& cost, const std::function<std::string()>& change) {
     if (!root_.wallet.canAfford(cost)) {
         return false;
     }
-    root_.record.quorvelGameCraftInfo[area] = 1;
-    root_.pending.add(Charge::MineAreaUnlock, cost, root_.saves.zkQuorvelGameItemSave({.machines = true}));
+    root_.pending.add(charge, cost, change());
     return true;
+}
+
+bool Upgrades::jewelMachineLevelPlusProc(int kind) {
+    int& level = root_.record.quorvelGameCraftInfo[kind];
+    return level != 0 && level != tables::jewelMachineUpgradeMaxNum &&
+           charge(Charge::MachineUpgrade, tables::machineUpgradeCost(kind), [&] {
+               ++level;
+               return root_.saves.zkQuorvelGameItemSave({.machines = true});
+           });
+}
+
+bool Upgrades::mineAreaPlusProc(int area) {
+    return area == root_.record.highestUnlockedKind() + 1 && area <= tables::jewelMachineMaxNum &&
+           charge(Charge::MineAreaUnlock, tables::areaUnlockCost(area), [&] {
+               root_.record.quorvelGameCraftInfo[area] = 1;
+               return root_.saves.zkQuorvelGameItemSave({.machines = true});
+           });
 }
 
 bool Upgrades::vaultUpgradeProc() {
     int& level = root_.record.quorvelGameVaultLevelNum;
-    if (level == tables::vaultUpgradeMaxLevelNum) {
-        return false;
-    }
-    const Cost cost = tables::vaultUpgradeCost(level);
-    if (!root_.wallet.canAfford(cost)) {
-        return false;
-    }
-    ++level;
-    root_.pending.add(Charge::VaultUpgrade, cost, root_.saves.zkQuorvelGameItemSave({.vaultLevel = true}));
-    return true;
+    return level != tables::vaultUpgradeMaxLevelNum &&
+           charge(Charge::VaultUpgrade, tables::vaultUpgradeCost(level), [&] {
+               ++level;
+               return root_.saves.zkQuorvelGameItemSave({.vaultLevel = true});
+           });
 }
 
 bool Upgrades::vaultPasswordChangeProc(std::string password) {
-    if (!root_.wallet.canAfford(tables::vaultPasswordChangeCost)) {
-        return false;
-    }
-    root_.pending.add(Charge::VaultPasswordChange, tables::vaultPasswordChangeCost, savePassword(std::move(password)));
-    return true;
+    return charge(Charge::VaultPasswordChange, tables::vaultPasswordChangeCost,
+                  [&] { return savePassword(std::move(password)); });
 }
 
 void Upgrades::vaultPasswordResetProc(std::string password) {
@@ -63,14 +56,11 @@ std::string Upgrades::savePassword(std::string password) {
 
 bool Upgrades::costumeMakeProc(CostumeType type, int number) {
     PlayerRecord& record = root_.record;
-    const Cost cost = tables::costumeCost(type, number);
-    if (record.owns(type, number) || !root_.wallet.canAfford(cost)) {
-        return false;
-    }
-    const bool isCap = type == CostumeType::Cap;
-    (isCap ? record.costumeCapHoldInfoArray : record.costumeGlassesHoldInfoArray)[number] = true;
-    root_.pending.add(Charge::CostumeMake, cost, root_.saves.zkQuorvelGameItemSave({.caps = isCap, .glasses = !isCap}));
-    return true;
+    return !record.owns(type, number) && charge(Charge::CostumeMake, tables::costumeCost(type, number), [&] {
+        const bool isCap = type == CostumeType::Cap;
+        (isCap ? record.costumeCapHoldInfoArray : record.costumeGlassesHoldInfoArray)[number] = true;
+        return root_.saves.zkQuorvelGameItemSave({.caps = isCap, .glasses = !isCap});
+    });
 }
 
 void Upgrades::wear(int cap, int glasses) {

@@ -3,6 +3,7 @@
 #include "economy/PendingCharges.h"
 #include "economy/ProgressTables.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -12,9 +13,9 @@ class GameRoot;
 /// Lasting changes to the machines, the vault and the wardrobe.
 ///
 /// Each paid change is in force at once and leaves a pending charge at the tables' cost, which belongs to the item
-/// save that carries the change. It returns false and changes
-/// nothing when there is nothing more to gain or the player cannot afford it, so nothing is ever had for free. The
-/// player level that an area or a vault level asks for is the screen's test.
+/// save that carries the change. It returns false and changes nothing when there is nothing more to gain or the player
+/// cannot afford it, so nothing is ever had for free. The player level that an area or a vault level asks for is the
+/// screen's test.
 class Upgrades {
 public:
     explicit Upgrades(GameRoot& root) : root_(root) {}
@@ -31,6 +32,9 @@ public:
     void wear(int cap, int glasses);
 
 private:
+    /// Makes the change when the player can afford it, and leaves its cost waiting for the item save that `change`
+    /// sends and names.
+    bool charge(Charge charge, const Cost& cost, const std::function<std::string()>& change);
     /// Gives the key of the item save.
     std::string savePassword(std::string password);
 
